@@ -1,0 +1,45 @@
+// Where files are: the read-only resource root with its search order (the resource
+// directory, e.g. "Images", first, then the root), and the app's writable directory.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileSystem {
+public:
+    static FileSystem& shared();
+
+    void setResourceRoot(const std::string& absolutePath);
+    const std::string& resourceRoot() const { return resourceRoot_; }
+    // A folder under the root searched before the root itself ("Images").
+    void setResourceDirectory(const std::string& relativePath);
+    const std::string& resourceDirectory() const { return resourceDirectory_; }
+
+    // The absolute path of a resource: an absolute path is returned as it is when the file
+    // exists; a relative one is looked up under root/resourceDirectory, then under root.
+    // Empty when nothing is found (and, when popup notification is on, one log line).
+    std::string fullPathForFilename(const std::string& path) const;
+    bool isFileExist(const std::string& path) const;
+    // The whole file (resource-relative or absolute); nullopt when it cannot be read.
+    std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) const;
+
+    // The app's writable directory, ending with '/'; created when set.
+    void setWritablePath(const std::string& absolutePath);
+    const std::string& writablePath() const { return writablePath_; }
+
+    // Whether a failed lookup is reported (the game turns it off around optional files).
+    void setPopupNotify(bool enabled) { popupNotify_ = enabled; }
+    bool isPopupNotify() const { return popupNotify_; }
+
+private:
+    std::string resourceRoot_;
+    std::string resourceDirectory_;
+    std::string writablePath_;
+    bool popupNotify_ = true;
+};
+
+}  // namespace engine
