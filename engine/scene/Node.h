@@ -116,6 +116,10 @@ public:
     // The content rectangle in the parent's space, with anchor, scale and rotation.
     Rect boundingBox() const;
 
+    // --- Per-frame update --------------------------------------------------------------
+    // Called every frame while scheduled with scheduleUpdate() and running.
+    virtual void update(float deltaSeconds) { (void)deltaSeconds; }
+
     // --- Drawing ---------------------------------------------------------------------
     // Draws children of negative z first, then this node, then the other children.
     virtual void visit(DrawList& list, const AffineTransform& parentToWorld);
