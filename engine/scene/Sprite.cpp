@@ -1,5 +1,7 @@
 #include "engine/scene/Sprite.h"
 
+#include <utility>
+
 #include "engine/scene/TextureCache.h"
 
 namespace engine {
@@ -51,31 +53,31 @@ void Sprite::setTextureRect(const Rect& pixelRect) {
     setContentSize({pixelRect.size.width / factor, pixelRect.size.height / factor});
 }
 
-void Sprite::addTexturedQuad(DrawList& list, const AffineTransform& nodeToWorld,
-                             const Rect& localRect, const Rect& pixelRect) const {
-    if (!texture_ || texture_->isEmpty()) return;
-    auto width = static_cast<float>(texture_->pixelWidth());
-    auto height = static_cast<float>(texture_->pixelHeight());
+void Sprite::addPictureQuad(DrawList& list, const AffineTransform& nodeToWorld,
+                            const Texture* texture, const Rect& localRect, const Rect& pixelRect,
+                            bool flipX, Color4B color, BlendMode blend) {
+    if (!texture || texture->isEmpty()) return;
+    auto width = static_cast<float>(texture->pixelWidth());
+    auto height = static_cast<float>(texture->pixelHeight());
     float left = pixelRect.minX() / width;
     float right = pixelRect.maxX() / width;
     float top = pixelRect.minY() / height;
     float bottom = pixelRect.maxY() / height;
-    if (isFlipX()) std::swap(left, right);
-
-    Color3B tint = displayedColor();
-    Color4B color{tint.r, tint.g, tint.b, displayedOpacity()};
+    if (flipX) std::swap(left, right);
     DrawVertex corners[4] = {
         {nodeToWorld.apply({localRect.minX(), localRect.minY()}), left, bottom, color},
         {nodeToWorld.apply({localRect.maxX(), localRect.minY()}), right, bottom, color},
         {nodeToWorld.apply({localRect.maxX(), localRect.maxY()}), right, top, color},
         {nodeToWorld.apply({localRect.minX(), localRect.maxY()}), left, top, color},
     };
-    list.addQuad(texture_.get(), corners, blend_);
+    list.addQuad(texture, corners, blend);
 }
 
 void Sprite::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     Size size = contentSize();
-    addTexturedQuad(list, nodeToWorld, Rect(0, 0, size.width, size.height), textureRect_);
+    Color3B tint = displayedColor();
+    addPictureQuad(list, nodeToWorld, texture_.get(), Rect(0, 0, size.width, size.height),
+                   textureRect_, isFlipX(), {tint.r, tint.g, tint.b, displayedOpacity()}, blend_);
 }
 
 }  // namespace engine

@@ -39,10 +39,11 @@ public:
 
     void draw(DrawList& list, const AffineTransform& nodeToWorld) override;
 
-protected:
-    // Quads of `localRect` (node points) showing `pixelRect` of the picture, as drawn.
-    void addTexturedQuad(DrawList& list, const AffineTransform& nodeToWorld, const Rect& localRect,
-                         const Rect& pixelRect) const;
+    // One quad of `localRect` (node points) showing `pixelRect` (pixels from the top-left)
+    // of `texture`, mirrored left to right when `flipX`. Nothing for an empty texture.
+    static void addPictureQuad(DrawList& list, const AffineTransform& nodeToWorld,
+                               const Texture* texture, const Rect& localRect, const Rect& pixelRect,
+                               bool flipX, Color4B color, BlendMode blend);
 
 private:
     RefPtr<Texture> texture_;
