@@ -256,6 +256,16 @@ void JvmHost::setStringResult(const std::string& method, const std::optional<std
     e->DeleteLocalRef(name);
 }
 
+void JvmHost::setThrows(const std::string& method) {
+    JNIEnv* e = env();
+    jstring name = javaString(method);
+    e->CallStaticVoidMethod(
+        callLogClass_, e->GetStaticMethodID(callLogClass_, "setThrows", "(Ljava/lang/String;)V"),
+        name);
+    checkNoException(e, "CallLog.setThrows");
+    e->DeleteLocalRef(name);
+}
+
 void JvmHost::runInHostWithoutMethods(const std::function<void()>& body) {
     JNIEnv* e = env();
     bodyInsideHost = &body;

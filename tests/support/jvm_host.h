@@ -46,6 +46,8 @@ public:
     void setIntResult(const std::string& method, int value);
     void setBooleanResult(const std::string& method, bool value);
     void setStringResult(const std::string& method, const std::optional<std::string>& value);
+    // The method records its call and then throws a Java exception.
+    void setThrows(const std::string& method);
 
     // Runs body inside a native frame of a class from the host without methods: class
     // lookups during body find the classes of that host, which lack every method.
