@@ -4,7 +4,7 @@
 #include "JavaStaticCall.h"
 
 void ac_initializeJNI(const std::string& appId, const std::string& zone) {
-    // Only appId crosses; the host takes no zone.
+    // Only the app id crosses: the host method takes no zone.
     static_cast<void>(zone);
     JavaStaticCall::callVoid(JavaStaticCall::kAdsHandlerClass, "adcolonyInitialize",
                              "(Ljava/lang/String;)V", appId);

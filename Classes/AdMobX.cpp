@@ -13,7 +13,7 @@ void AM_presentInterstialJNI() {
 }
 
 void AM_initBannerJNI(const std::string& adUnit, int number) {
-    // Only adUnit crosses; the host takes no number.
+    // Only the ad unit crosses: the host method takes no number.
     static_cast<void>(number);
     JavaStaticCall::callVoid(JavaStaticCall::kAdsHandlerClass, "adMobInitializeBanner",
                              "(Ljava/lang/String;)V", adUnit);

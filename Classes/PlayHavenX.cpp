@@ -5,7 +5,7 @@
 
 void PH_InitalizeJNI(const std::string& token, const std::string& secret,
                      const std::string& placement) {
-    // Only placement crosses; the host takes no token, secret.
+    // Only the placement crosses: the host method takes no token or secret.
     static_cast<void>(token);
     static_cast<void>(secret);
     JavaStaticCall::callVoid(JavaStaticCall::kAdsHandlerClass, "initializePHInterstial",

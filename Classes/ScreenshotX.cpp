@@ -4,7 +4,7 @@
 #include "JavaStaticCall.h"
 
 void saveScreenshotToGalleryJNI(const std::string& name, int width, int height) {
-    // Only name crosses; the host takes no width, height.
+    // Only the name crosses: the host decides where and how the picture is stored.
     static_cast<void>(width);
     static_cast<void>(height);
     JavaStaticCall::callVoid(JavaStaticCall::kAdsHandlerClass, "saveScreenshotToGallery",
