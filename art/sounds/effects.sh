@@ -150,12 +150,13 @@ celebration() {
         local hz
         hz=$(awk "BEGIN{srand(int($at*100)); print 2000+int(rand()*2500)}")
         bell "$work/spark_$at.wav" "$hz" 0.3
-        sx "$work/spark_$at.wav" "$work/sparkp_$at.wav" gain -10 pad "$at" 0
+        sx "$work/spark_$at.wav" "$work/sparkp_$at.wav" gain -14 pad "$at" 0
         parts+=("$work/sparkp_$at.wav")
     done
     mix_wav "$work/celebration.wav" "${parts[@]}"
+    # Compressed so the shouts carry over the brassy fanfare.
     sx "$work/celebration.wav" "${FORMAT[@]}" "$1" pad 0 3 trim 0 3 fade q 0 3 0.3 \
-        norm "$EFFECT_PEAK_DB"
+        compand 0.005,0.15 -80,-80,-40,-24,-20,-12,0,-6 0 -90 0.01 norm "$EFFECT_PEAK_DB"
 }
 
 # Effects of a second or more are matched in loudness (they run under the prompts); shorter
