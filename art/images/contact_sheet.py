@@ -17,8 +17,6 @@ COLUMNS = 6
 
 def data_uri(path):
     """librsvg only follows file links below the SVG's folder, so embed."""
-    if not os.path.exists(path):
-        return ""
     return "data:image/png;base64," + base64.b64encode(open(path, "rb").read()).decode()
 
 
@@ -36,6 +34,8 @@ def sheet(name, entries, cell=CELL, columns=COLUMNS):
         dw, dh = w * s, h * s
         out.append('<rect x="%d" y="%d" width="%d" height="%d" fill="none" stroke="#999"/>'
                    % (x0, y0, cell, cell + LABEL))
+        if not os.path.exists(os.path.join(OUT_DIR, rel)):
+            continue
         out.append('<image x="%.1f" y="%.1f" width="%.1f" height="%.1f" preserveAspectRatio="none" '
                    'xlink:href="%s"/>' % (x0 + (cell - dw) / 2, y0 + (cell - dh) / 2, dw, dh,
                                             data_uri(os.path.join(OUT_DIR, rel))))

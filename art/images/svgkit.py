@@ -97,8 +97,9 @@ class Svg:
     def path(self, d, fill="none", stroke=None, sw=None, opacity=None, extra=""):
         a = ['d="%s"' % d, 'fill="%s"' % fill]
         if stroke:
-            a.append('stroke="%s" stroke-width="%s" stroke-linejoin="round" '
-                     'stroke-linecap="round"' % (stroke, f(sw if sw is not None else self.ow)))
+            cap = "" if "stroke-linecap" in extra else ' stroke-linecap="round"'
+            a.append('stroke="%s" stroke-width="%s" stroke-linejoin="round"%s'
+                     % (stroke, f(sw if sw is not None else self.ow), cap))
         if opacity is not None:
             a.append('opacity="%s"' % f(opacity))
         if extra:
