@@ -159,7 +159,7 @@ def noodle_bowl(svg, cx, top, w):
     svg.rect(cx - w * 0.18, top + w * 0.48, w * 0.36, w * 0.1, shade(STRAWBERRY), r=4)
 
 
-def layer_cake(svg, cx, bottom, w, h, sponge=BATTER, icing=BUBBLEGUM):
+def layer_cake(svg, cx, bottom, w, h, sponge=BATTER, icing=BUBBLEGUM, cherry=True):
     """A two-layer cake on its bottom edge."""
     svg.rect(cx - w / 2, bottom - h, w, h, sponge, r=w * 0.08)
     svg.path("M%s %sH%s" % (f(cx - w / 2 + 2), f(bottom - h / 2), f(cx + w / 2 - 2)), "none", icing, h * 0.12)
@@ -173,8 +173,9 @@ def layer_cake(svg, cx, bottom, w, h, sponge=BATTER, icing=BUBBLEGUM):
                                 f(bottom - h + (0.25 if i > 1 else 0.25) * h))
     d += "Z"
     svg.blob(d, icing, size=h * 0.5)
-    svg.circle(cx, bottom - h - 14, 14, STRAWBERRY, size=28)
-    svg.path("M%s %s q6 -14 14 -16" % (f(cx), f(bottom - h - 26)), "none", INK, 3)
+    if cherry:
+        svg.circle(cx, bottom - h - 14, 14, STRAWBERRY, size=28)
+        svg.path("M%s %s q6 -14 14 -16" % (f(cx), f(bottom - h - 26)), "none", INK, 3)
 
 
 @drawing("dish_card")

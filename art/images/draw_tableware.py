@@ -3,6 +3,8 @@ front and back halves sharing one rim), and the cake's fruits and candies."""
 
 import math
 
+BUTT = 'stroke-linecap="butt"'
+
 from svgkit import (INK, WHITE, PLUM, SKY, BUBBLEGUM, SUNSHINE, LILAC, LEAF, STRAWBERRY,
                     TANGERINE, MINT, WOOD_LIGHT, WOOD_MID, WOOD_DARK, METAL_LIGHT, METAL_MID,
                     METAL_DARK, HONEY, CREAM, GLASS, JUICE, CHOCOLATE, BATTER, f, rrect, ellipse_d,
@@ -132,8 +134,8 @@ def bowl_front_art(svg, n):
     svg.end()
     svg.path(body, "none", INK, o)
     # front half of the rim as a thick lit band
-    svg.path(rim_front_arc(), "none", INK, 14 + o)
-    svg.path(rim_front_arc(), "none", light(colour, 0.35) if n != 0 else WHITE, 14)
+    svg.path(rim_front_arc(), "none", INK, 14 + o, extra=BUTT)
+    svg.path(rim_front_arc(), "none", light(colour, 0.35) if n != 0 else WHITE, 14, extra=BUTT)
     if n == 2:
         for k in range(13):
             t = math.pi * (k + 0.5) / 13
@@ -169,8 +171,8 @@ def bowl_back_art(svg, n):
     svg.path(inner, mix(colour, INK, 0.3) if n else mix(WHITE, METAL_MID, 0.6))
     svg.path(ellipse_d(RIM_CX, RIM_CY + 8, RIM_RX - 16, RIM_RY - 10), mix(colour, INK, 0.4) if n else METAL_MID,
              opacity=0.6)
-    svg.path(rim_back_arc(), "none", INK, 14 + o)
-    svg.path(rim_back_arc(), "none", light(colour, 0.35) if n != 0 else WHITE, 14)
+    svg.path(rim_back_arc(), "none", INK, 14 + o, extra=BUTT)
+    svg.path(rim_back_arc(), "none", light(colour, 0.35) if n != 0 else WHITE, 14, extra=BUTT)
     svg.end()
 
 
