@@ -11,17 +11,26 @@ FrameClock::FrameClock(bool realTime)
     : realTime_(realTime),
       startTicks_(SDL_GetPerformanceCounter()),
       lastFrameTicks_(startTicks_),
+      nextFrameDueTicks_(startTicks_),
       ticksPerSecond_(static_cast<double>(SDL_GetPerformanceFrequency())) {}
 
 double FrameClock::nextFrameSeconds() {
     if (!realTime_) return kFrameSeconds;
-    auto elapsed = [this] {
-        return static_cast<double>(SDL_GetPerformanceCounter() - lastFrameTicks_) / ticksPerSecond_;
-    };
-    const double remaining = kFrameSeconds - elapsed();
-    if (remaining > 0.001) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
-    const double frameSeconds = std::min(elapsed(), kLongestFrameSeconds);
-    lastFrameTicks_ = SDL_GetPerformanceCounter();
+    // Frames are due on a fixed schedule, so sleeping a little long on one frame is made
+    // up on the next; after a stall the schedule starts again from now.
+    const auto frameTicks = static_cast<std::uint64_t>(ticksPerSecond_ * kFrameSeconds);
+    nextFrameDueTicks_ += frameTicks;
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (now > nextFrameDueTicks_ + frameTicks) {
+        nextFrameDueTicks_ = now;
+    } else if (now < nextFrameDueTicks_) {
+        SDL_Delay(static_cast<Uint32>(static_cast<double>(nextFrameDueTicks_ - now) * 1000.0 /
+                                      ticksPerSecond_));
+        now = SDL_GetPerformanceCounter();
+    }
+    const double frameSeconds = std::min(
+        static_cast<double>(now - lastFrameTicks_) / ticksPerSecond_, kLongestFrameSeconds);
+    lastFrameTicks_ = now;
     return frameSeconds;
 }
 

@@ -23,6 +23,7 @@ private:
     bool realTime_;
     std::uint64_t startTicks_;
     std::uint64_t lastFrameTicks_;
+    std::uint64_t nextFrameDueTicks_;
     double ticksPerSecond_;
 };
 
