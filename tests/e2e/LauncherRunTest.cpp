@@ -53,7 +53,30 @@ TEST(LauncherRun, HeadlessStartUpReachesTheHostInOrder) {
     const std::vector<std::string> methods = hostMethods(readFile(data / "host.jsonl"));
     ASSERT_FALSE(methods.empty()) << "no host log in " << data.path() << "\n" << run.standardError;
     EXPECT_EQ(methods.front(), "GAStartServices");
+    // Analytics first, then the main menu's screen view, then the more-apps cache.
     EXPECT_LT(indexOf(methods, "GAStartServices"), indexOf(methods, "GASendScreenMeasure"));
+    EXPECT_LT(indexOf(methods, "GASendScreenMeasure"), indexOf(methods, "cacheMoreApps"));
+    EXPECT_LT(indexOf(methods, "cacheMoreApps"), methods.size());
+}
+
+TEST(LauncherRun, HeadlessRunsRepeatExactly) {
+    ScratchFolder folder;
+    const std::string script = folder.write("run.txt", "wait 0.7\nshot end\n");
+    std::string hostLogs[2];
+    std::string shots[2];
+    for (int run = 0; run < 2; ++run) {
+        const std::string name = "run" + std::to_string(run);
+        const LauncherResult result =
+            runLauncher({"--headless", "--seed", "7", "--data-dir", folder / name, "--shots",
+                         folder / name, "--script", script});
+        ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+        hostLogs[run] = readFile(folder / (name + "/host.jsonl"));
+        shots[run] = readFile(folder / (name + "/end.png"));
+    }
+    EXPECT_FALSE(hostLogs[0].empty());
+    EXPECT_EQ(hostLogs[0], hostLogs[1]);
+    EXPECT_FALSE(shots[0].empty());
+    EXPECT_TRUE(shots[0] == shots[1]) << "the same script drew different frames";
 }
 
 TEST(LauncherRun, MalformedScriptLineStopsTheRunNamingTheLine) {
