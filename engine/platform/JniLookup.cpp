@@ -85,6 +85,16 @@ void appendUtf8(std::string& out, char32_t codePoint) {
     }
 }
 
+// Detaches, when its thread ends, a thread that environment() attached: a thread that
+// ends attached leaves a Java thread behind that the VM waits for at shutdown.
+struct AttachedThread {
+    JavaVM* vm = nullptr;
+    ~AttachedThread() {
+        if (vm) vm->DetachCurrentThread();
+    }
+};
+thread_local AttachedThread attachedThread;
+
 bool isHighSurrogate(jchar unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
@@ -109,6 +119,7 @@ JNIEnv* environment() {
     if (status == JNI_OK) return env;
     if (status == JNI_EDETACHED &&
         sharedVM->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) == JNI_OK) {
+        attachedThread.vm = sharedVM;
         return env;
     }
     log("JNI: could not get the environment of this thread (status %d)", status);
