@@ -3,7 +3,7 @@ foreground table, the photo border and the item picker's panel, cross and
 boxes."""
 
 from drawings import drawing
-from draw_shared import disc_button, glyph_line
+from draw_shared import disc_button, glyph_line, glyph_lines
 from scenery import planks, fill_rect, FURNITURE_INK
 from svgkit import (INK, WHITE, PLUM, SKY, BUBBLEGUM, SUNSHINE, LILAC, LEAF, STRAWBERRY,
                     TANGERINE, UI_CLOSE, WOOD_LIGHT, WOOD_MID, WOOD_DARK, METAL_MID,
@@ -126,8 +126,7 @@ def grid_background(svg):
 def grid_cross(svg):
     svg.ow = 3
     svg.circle(40, 39.6, 36, UI_CLOSE, size=40)
-    for a, b in (((27, 27), (53, 53)), ((53, 27), (27, 53))):
-        glyph_line(svg, [a, b], 9)
+    glyph_lines(svg, [[(27, 26.6), (53, 52.6)], [(53, 26.6), (27, 52.6)]], 9)
 
 
 @drawing("grid_item_box")

@@ -29,6 +29,15 @@ def glyph_line(svg, pts, width, colour=WHITE):
     svg.path(d, "none", colour, width)
 
 
+def glyph_lines(svg, lines, width, colour=WHITE):
+    """Several bars sharing one ink edge, so crossings stay clean."""
+    ds = ["M" + " L".join("%s %s" % (f(x), f(y)) for x, y in pts) for pts in lines]
+    for d in ds:
+        svg.path(d, "none", INK, width + 2 * GLYPH_INK)
+    for d in ds:
+        svg.path(d, "none", colour, width)
+
+
 def speaker(svg, cx, cy, s):
     glyph(svg, poly([(cx - 0.55 * s, cy - 0.25 * s), (cx - 0.25 * s, cy - 0.25 * s),
                      (cx + 0.1 * s, cy - 0.6 * s), (cx + 0.1 * s, cy + 0.6 * s),
@@ -73,10 +82,7 @@ def chrome_disc(svg, kind):
                 svg.path(d, "none", INK, 3 + 2 * GLYPH_INK)
                 svg.path(d, "none", WHITE, 3)
         else:
-            for a, b in (((38, 26), (50, 40)), ((50, 26), (38, 40))):
-                svg.path("M%s %s L%s %s" % (a + b), "none", INK, 5 + 2 * GLYPH_INK)
-            for a, b in (((38, 26), (50, 40)), ((50, 26), (38, 40))):
-                svg.path("M%s %s L%s %s" % (a + b), "none", UI_CLOSE, 5)
+            glyph_lines(svg, [[(38, 26), (50, 40)], [(50, 26), (38, 40)]], 5, UI_CLOSE)
 
 
 @drawing("nav_disc")

@@ -163,7 +163,7 @@ def bowl_back_art(svg, n):
     svg.begin("translate(0 %d)" % shift)
     if n == 3:
         for dx in (-1, 1):
-            cx = RIM_CX + dx * 95
+            cx = RIM_CX + dx * 112
             svg.blob(poly([(cx - 34, 44), (cx + dx * 12, 2 - shift if shift < 0 else 4), (cx + 34, 40)]),
                      colour, size=40, ow=o)
             svg.path(poly([(cx - 18, 40), (cx + dx * 8, 16), (cx + 18, 38)]), BUBBLEGUM)
