@@ -265,7 +265,7 @@ def hand_mixer(svg):
     # head with handle loop
     svg.blob("M40 40 Q40 10 70 10 H250 Q300 10 300 50 V70 Q300 110 260 110 H80 Q40 110 40 80Z",
              STRAWBERRY, size=100)
-    svg.rect(270, 80, 140, 34, light(STRAWBERRY, 0.2), r=14, size=34)
+    svg.rect(270, 80, 128, 34, light(STRAWBERRY, 0.2), r=14, size=34)
     svg.path(rrect(90, 34, 150, 40, 18), light(STRAWBERRY, 0.5), INK, o * 0.6)
     svg.rect(130, 42, 34, 24, WHITE, r=8, ow=o * 0.5, shadow=False)
     for x in (60, 72, 84):

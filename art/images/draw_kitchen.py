@@ -69,20 +69,20 @@ def category_button(svg, kind):
 @drawing("end_table")
 def end_table(svg):
     svg.ow = 5
-    svg.path(rrect(4, 4, 632, 26, 8), light(STRAWBERRY, 0.75), INK, 5)
+    svg.path(rrect(4, 4, 632, 22, 8), light(STRAWBERRY, 0.75), INK, 5)
     svg.flat(rrect(12, 8, 616, 6, 3), WHITE, 0.45)
     # checked cloth hanging to the screen edge
-    cloth = "M6 26 H634 V124 H6Z"
+    cloth = "M6 24 H634 V124 H6Z"
     cid = svg.clip(cloth)
     svg.begin(clip=cid)
-    fill_rect(svg, 0, 26, 640, 100, WHITE)
+    fill_rect(svg, 0, 24, 640, 100, WHITE)
     for i in range(0, 640, 40):
-        fill_rect(svg, i, 26, 20, 100, STRAWBERRY, 0.45)
-    for j in range(26, 126, 40):
+        fill_rect(svg, i, 24, 20, 100, STRAWBERRY, 0.45)
+    for j in range(24, 126, 40):
         fill_rect(svg, 0, j, 640, 20, STRAWBERRY, 0.45)
-    fill_rect(svg, 560, 26, 80, 100, INK, 0.12)
+    fill_rect(svg, 560, 24, 80, 100, INK, 0.12)
     svg.end()
-    svg.path("M6 26 V124 M634 26 V124", "none", INK, 5)
+    svg.path("M6 24 V124 M634 24 V124", "none", INK, 5)
 
 
 @drawing("photo_frame")

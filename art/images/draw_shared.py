@@ -115,9 +115,9 @@ def plum_chef(svg, cx, cy, r, spoon=False):
     (cx, cy) is the centre of the plum, r its radius."""
     ow = svg.ow
     body = curve_d((cx, cy - 0.82 * r), [
-        ((cx + 0.9 * r, cy - 1.15 * r), (cx + 1.1 * r, cy + 0.1 * r), (cx + 0.75 * r, cy + 0.62 * r)),
-        ((cx + 0.35 * r, cy + 1.08 * r), (cx - 0.35 * r, cy + 1.08 * r), (cx - 0.75 * r, cy + 0.62 * r)),
-        ((cx - 1.1 * r, cy + 0.1 * r), (cx - 0.9 * r, cy - 1.15 * r), (cx, cy - 0.82 * r))])
+        ((cx + 1.05 * r, cy - 1.12 * r), (cx + 1.28 * r, cy + 0.05 * r), (cx + 0.85 * r, cy + 0.62 * r)),
+        ((cx + 0.45 * r, cy + 1.02 * r), (cx - 0.45 * r, cy + 1.02 * r), (cx - 0.85 * r, cy + 0.62 * r)),
+        ((cx - 1.28 * r, cy + 0.05 * r), (cx - 1.05 * r, cy - 1.12 * r), (cx, cy - 0.82 * r))])
     svg.blob(body, PLUM, size=1.6 * r, ow=ow)
     # crease of the plum
     svg.path("M%s %s Q%s %s %s %s" % (f(cx + 0.05 * r), f(cy - 0.7 * r), f(cx + 0.45 * r),
