@@ -40,13 +40,11 @@ def bg_baking(svg):
     tiles(svg, 0, 300, 1024, 768, "#FBE2D0", size=64, offset=True)
     hanging_utensils(svg, 60, 130, 5)
     fill_rect(svg, 0, 540, 1024, 228, "#F6D7C2")
-    # worktop on the left, 0-200 from the bottom
-    svg.path("M-10 568 H460 V594 H-10Z", WOOD_LIGHT, INK, FURNITURE_INK)
-    fill_rect(svg, 0, 596, 458, 172, WOOD_MID)
-    svg.path("M458 594 V778", "none", INK, FURNITURE_INK)
-    for x in (30, 240):
-        svg.rect(x, 630, 190, 120, light(WOOD_MID, 0.15), r=10, ow=FURNITURE_INK, highlight=False)
-        svg.rect(x + 75, 646, 40, 12, WOOD_DARK, r=6, ow=3, shadow=False, highlight=False)
+    # worktop surface on the left, 0-200 from the bottom
+    svg.path("M-10 568 H470 V778 H-10Z", WOOD_LIGHT, INK, FURNITURE_INK)
+    for y in (610, 660, 716):
+        svg.path("M0 %s H466" % y, "none", WOOD_MID, 3, 0.5)
+    fill_rect(svg, 0, 572, 466, 8, WHITE, 0.35)
 
 
 @drawing("bg_cake_decoration")

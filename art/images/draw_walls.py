@@ -361,7 +361,7 @@ def wallpaper_tile(n):
     if n == 0:
         return WALL_CREAM, 48, 48, '<path d="M0 0V48" stroke="%s" stroke-width="4" opacity="0.35"/>' % "#F0D9B5"
     if n == 1:
-        c = light(STRAWBERRY, 0.45)
+        c = light(STRAWBERRY, 0.6)
         return WALL_CREAM, 96, 96, ('<circle cx="24" cy="24" r="12" fill="%s"/><circle cx="72" cy="72" r="12" '
                                     'fill="%s"/>' % (c, c))
     if n == 2:
