@@ -22,24 +22,44 @@ public:
     virtual unsigned playEffect(const std::string& fullPath, bool loop) = 0;
     virtual void stopEffect(unsigned effectId) = 0;
     virtual void stopAllEffects() = 0;
+    // Silences (or restores) everything without changing what is playing.
+    virtual void setMuted(bool muted) = 0;
 };
 
 // One request the recorder kept, in order.
 struct AudioEvent {
-    enum class Kind { PlayMusic, PauseMusic, ResumeMusic, StopMusic, PlayEffect, StopEffect };
+    enum class Kind {
+        PlayMusic,
+        PauseMusic,
+        ResumeMusic,
+        StopMusic,
+        PlayEffect,
+        StopEffect,
+        StopAllEffects
+    };
     Kind kind;
-    std::string path;  // resource-relative, as the caller named it; empty for pause/resume/stop
+    std::string path;  // resource-relative, as the caller named it; empty for the others
     bool loop = false;
+    unsigned effectId = 0;  // PlayEffect: the id returned; StopEffect: the id asked for
 };
 
 class AudioEngine {
 public:
     static AudioEngine& shared();
+    AudioEngine();
+    ~AudioEngine();
 
     // SDL_mixer on the default device; falls back to the recorder when none opens.
     void useDeviceBackend();
-    // Keeps every request instead of playing it (headless runs, tests, --mute).
+    // Keeps every request instead of playing it (headless runs and tests). This is
+    // the backend until one is chosen.
     void useRecordingBackend();
+    bool isRecording() const { return recording_; }
+
+    // --mute: nothing is heard, yet music and effects keep their state, so unmuting
+    // brings back the music where it would be.
+    void setMuted(bool muted);
+    bool isMuted() const { return muted_; }
 
     void playBackgroundMusic(const std::string& path, bool loop = true);
     void pauseBackgroundMusic();
@@ -55,7 +75,13 @@ public:
     void clearRecordedEvents() { recorded_.clear(); }
 
 private:
+    // The full path of a sound, or empty (and one log line) when it is missing.
+    std::string resolve(const std::string& path) const;
+    void record(AudioEvent event);
+
     std::unique_ptr<AudioBackend> backend_;
+    bool recording_ = true;
+    bool muted_ = false;
     std::vector<AudioEvent> recorded_;
 };
 

@@ -21,10 +21,14 @@ public:
 
     // The absolute path of a resource: an absolute path is returned as it is when the file
     // exists; a relative one is looked up under root/resourceDirectory, then under root.
+    // A relative path that climbs out of the root ("../x") is never found.
     // Empty when nothing is found (and, when popup notification is on, one log line).
     std::string fullPathForFilename(const std::string& path) const;
+    // The same lookup without any report, for callers that log their own failure line.
+    std::string locate(const std::string& path) const;
     bool isFileExist(const std::string& path) const;
-    // The whole file (resource-relative or absolute); nullopt when it cannot be read.
+    // The whole file (resource-relative or absolute); nullopt when it cannot be read, and
+    // then, when popup notification is on, a message box naming the file.
     std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) const;
 
     // The app's writable directory, ending with '/'; created when set.

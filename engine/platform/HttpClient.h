@@ -2,9 +2,16 @@
 // MainThreadQueue the director drains). A body over kMaxBodyBytes is a failed transfer.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -74,17 +81,58 @@ public:
     static constexpr std::size_t kMaxBodyBytes = 4 * 1024 * 1024;  // larger bodies fail
 
     static HttpClient& shared();
+    HttpClient();
+    ~HttpClient();  // shutdown()
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
 
-    // Queues the request on the worker thread (retained until its handler has run).
+    // Main thread. Queues the request on the worker thread (retained until its handler
+    // has run); transfers run one at a time in the order sent.
     void send(HttpRequest* request);
+    // Apply to requests sent afterwards. Connect: seconds to establish the connection.
+    // Read: the transfer fails when no byte arrives for this long once connected (checked
+    // about once a second). Zero or less: curl's 300 s connect limit, no read limit.
     void setTimeoutForConnect(double seconds) { connectTimeoutSeconds_ = seconds; }
     double timeoutForConnect() const { return connectTimeoutSeconds_; }
     void setTimeoutForRead(double seconds) { readTimeoutSeconds_ = seconds; }
     double timeoutForRead() const { return readTimeoutSeconds_; }
 
+    // Blocks until every request sent so far has finished its transfer and its completion
+    // has been posted to the MainThreadQueue (drain the queue afterwards to run handlers).
+    void waitUntilIdle();
+    // Main thread. Aborts the running transfer, drops queued ones and joins the worker;
+    // their handlers never run. A later send() starts a new worker.
+    void shutdown();
+
 private:
+    struct Transfer {
+        std::uint64_t id;
+        std::string url;
+        std::vector<std::string> headers;
+        double connectTimeoutSeconds;
+        double readTimeoutSeconds;
+    };
+
+    void runWorker();
+    // Main thread: builds the response and runs the handler of transfer `id`.
+    void complete(std::uint64_t id, bool succeed, long responseCode, std::vector<char> body,
+                  std::string errorText);
+
     double connectTimeoutSeconds_ = 30;
     double readTimeoutSeconds_ = 60;
+
+    // Shared with the worker, under mutex_. The worker never touches a Ref: reference
+    // counts are not atomic, so requests stay in inFlight_, which only the main thread uses.
+    std::mutex mutex_;
+    std::condition_variable workAvailable_;
+    std::condition_variable becameIdle_;
+    std::deque<Transfer> queue_;
+    bool transferRunning_ = false;
+    std::atomic<bool> stopping_ = false;  // read by the running transfer to abort
+    std::thread worker_;
+
+    std::map<std::uint64_t, RefPtr<HttpRequest>> inFlight_;
+    std::uint64_t nextTransferId_ = 1;
 };
 
 }  // namespace engine

@@ -1,0 +1,106 @@
+// Resource lookup (resource directory first, then the root), whole-file reads and the
+// writable directory. Lookups are lexical: a relative path may move between folders of
+// the root ("Images/../Sounds/a.wav") but never above it.
+#include "engine/platform/FileSystem.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/base/Log.h"
+#include "engine/platform/MessageBox.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kMissingFileTitle = "Missing file";
+
+bool isRegularFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+// `base`/`relative` when it stays inside `root`, otherwise nothing.
+std::optional<fs::path> joinInsideRoot(const fs::path& root, const fs::path& base,
+                                       const fs::path& relative) {
+    fs::path joined = (base / relative).lexically_normal();
+    fs::path fromRoot = joined.lexically_relative(root.lexically_normal());
+    if (fromRoot.empty() || *fromRoot.begin() == "..") return std::nullopt;
+    return joined;
+}
+
+std::string withTrailingSlash(std::string path) {
+    if (!path.empty() && path.back() != '/') path.push_back('/');
+    return path;
+}
+
+}  // namespace
+
+FileSystem& FileSystem::shared() {
+    static FileSystem fileSystem;
+    return fileSystem;
+}
+
+void FileSystem::setResourceRoot(const std::string& absolutePath) {
+    resourceRoot_ = absolutePath;
+}
+
+void FileSystem::setResourceDirectory(const std::string& relativePath) {
+    resourceDirectory_ = relativePath;
+}
+
+std::string FileSystem::locate(const std::string& path) const {
+    if (path.empty()) return {};
+    fs::path requested(path);
+    if (requested.is_absolute()) return isRegularFile(requested) ? path : std::string();
+
+    fs::path root = resourceRoot_.empty() ? fs::path(".") : fs::path(resourceRoot_);
+    std::vector<fs::path> bases;
+    if (!resourceDirectory_.empty()) bases.push_back(root / resourceDirectory_);
+    bases.push_back(root);
+    for (const fs::path& base : bases) {
+        std::optional<fs::path> candidate = joinInsideRoot(root, base, requested);
+        if (candidate && isRegularFile(*candidate)) return candidate->string();
+    }
+    return {};
+}
+
+std::string FileSystem::fullPathForFilename(const std::string& path) const {
+    std::string found = locate(path);
+    if (found.empty() && popupNotify_) log("FileSystem: file not found: \"%s\"", path.c_str());
+    return found;
+}
+
+bool FileSystem::isFileExist(const std::string& path) const {
+    return !locate(path).empty();
+}
+
+std::optional<std::vector<std::uint8_t>> FileSystem::readFile(const std::string& path) const {
+    std::string found = locate(path);
+    if (!found.empty()) {
+        std::ifstream in(found, std::ios::binary);
+        if (in) {
+            std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                            std::istreambuf_iterator<char>());
+            if (!in.bad()) return bytes;
+        }
+    }
+    if (popupNotify_) showMessageBox("Cannot read file \"" + path + "\"", kMissingFileTitle);
+    return std::nullopt;
+}
+
+void FileSystem::setWritablePath(const std::string& absolutePath) {
+    writablePath_ = withTrailingSlash(absolutePath);
+    if (writablePath_.empty()) return;
+    std::error_code error;
+    fs::create_directories(writablePath_, error);
+    if (error) {
+        log("FileSystem: cannot create writable directory \"%s\": %s", writablePath_.c_str(),
+            error.message().c_str());
+    }
+}
+
+}  // namespace engine

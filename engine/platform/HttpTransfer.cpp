@@ -1,0 +1,149 @@
+// libcurl GET: header lines, connect and read time-outs, a body cap enforced
+// both from Content-Length and while receiving, and http/https only, so an address from
+// a server answer cannot make the client read local files or speak other protocols.
+#include "engine/platform/HttpTransfer.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace engine {
+namespace {
+
+constexpr const char* kAllowedProtocols = "http,https";
+constexpr long kMaxRedirects = 5;
+
+struct BodySink {
+    std::vector<char>* body;
+    std::size_t maxBytes;
+    bool overCap = false;
+};
+
+std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* sink = static_cast<BodySink*>(user);
+    std::size_t bytes = size * count;
+    if (sink->body->size() + bytes > sink->maxBytes) {
+        sink->overCap = true;
+        return 0;  // curl fails the transfer with a write error
+    }
+    sink->body->insert(sink->body->end(), data, data + bytes);
+    return bytes;
+}
+
+// The read time-out: curl's own low-speed check averages over several seconds, so a few
+// early bytes would hide a stall; this measures the time since the last byte instead.
+struct ProgressWatch {
+    CURL* handle;
+    const std::atomic<bool>* abort;
+    std::chrono::steady_clock::duration readTimeout;
+    std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
+    curl_off_t lastDownloadedBytes = 0;
+    bool stalled = false;
+};
+
+int watchProgress(void* user, curl_off_t, curl_off_t downloadedBytes, curl_off_t, curl_off_t) {
+    auto* watch = static_cast<ProgressWatch*>(user);
+    if (watch->abort->load()) return 1;
+    if (watch->readTimeout <= std::chrono::steady_clock::duration::zero()) return 0;
+    auto now = std::chrono::steady_clock::now();
+    curl_off_t connectMicroseconds = 0;
+    curl_easy_getinfo(watch->handle, CURLINFO_CONNECT_TIME_T, &connectMicroseconds);
+    // Until connected the connect time-out applies instead.
+    if (connectMicroseconds == 0 || downloadedBytes != watch->lastDownloadedBytes) {
+        watch->lastDownloadedBytes = downloadedBytes;
+        watch->lastActivity = now;
+        return 0;
+    }
+    if (now - watch->lastActivity < watch->readTimeout) return 0;
+    watch->stalled = true;
+    return 1;
+}
+
+// curl drops a custom header whose value is blank ("Authorization: "); the ';' form is
+// curl's way to send such a header with an empty value instead of dropping it.
+std::string curlHeaderLine(const std::string& line) {
+    std::size_t colon = line.find(':');
+    if (colon == std::string::npos) return line;
+    if (line.find_first_not_of(" \t", colon + 1) != std::string::npos) return line;
+    return line.substr(0, colon) + ";";
+}
+
+long toMilliseconds(double seconds) {
+    return seconds > 0 ? static_cast<long>(std::ceil(seconds * 1000.0)) : 0;
+}
+
+std::string overCapText(std::size_t maxBytes) {
+    return "response body larger than " + std::to_string(maxBytes) + " bytes";
+}
+
+std::string readTimeOutText(double seconds) {
+    char text[96];
+    std::snprintf(text, sizeof text, "read time-out: no data received for %g s", seconds);
+    return text;
+}
+
+}  // namespace
+
+void initializeHttpTransfers() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+HttpGetResult performHttpGet(const HttpGetOptions& options, const std::atomic<bool>& abort) {
+    HttpGetResult result;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl) {
+        result.errorText = "cannot create a transfer";
+        return result;
+    }
+    curl_slist* headers = nullptr;
+    for (const std::string& line : options.headerLines) {
+        headers = curl_slist_append(headers, curlHeaderLine(line).c_str());
+    }
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers,
+                                                                           &curl_slist_free_all);
+
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    BodySink sink{&result.body, options.maxBodyBytes};
+    CURL* handle = curl.get();
+    ProgressWatch watch{handle, &abort,
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(options.readTimeoutSeconds))};
+    curl_easy_setopt(handle, CURLOPT_URL, options.url.c_str());
+    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerList.get());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
+                     toMilliseconds(options.connectTimeoutSeconds));
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(options.maxBodyBytes));
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &appendBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &watchProgress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &watch);
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
+
+    CURLcode code = curl_easy_perform(handle);
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.responseCode);
+    if (code == CURLE_FILESIZE_EXCEEDED || sink.overCap) {
+        result.body.clear();
+        result.body.shrink_to_fit();
+        result.errorText = overCapText(options.maxBodyBytes);
+    } else if (watch.stalled) {
+        result.errorText = readTimeOutText(options.readTimeoutSeconds);
+    } else if (code != CURLE_OK) {
+        result.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+    } else {
+        result.transferCompleted = true;
+    }
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// The launcher's command line: every option with its default, parsed into one record.
+// Parsing never exits; the caller prints the usage and exits 2 on an error.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace launcher {
+
+enum class AdsMode { Fill, Fail, Off };
+enum class DrawMode { All, Shots };
+
+struct LaunchOptions {
+    bool headless = false;
+    int frameWidthPixels = 1024;
+    int frameHeightPixels = 768;
+    std::string dataDirectory;     // the app's writable directory; default from XDG
+    std::string galleryDirectory;  // where photos are saved; default from XDG
+    std::string serverUrl;         // empty: the build's production URL
+    bool offline = false;
+    bool signedIn = false;
+    AdsMode ads = AdsMode::Fail;  // a desktop has no ad SDK: every load fails
+    std::string scriptPath;       // empty: no script
+    std::string shotsDirectory;   // where `shot NAME` writes; default the working directory
+    std::optional<double> stopAfterSeconds;
+    bool mute = false;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::uint32_t> monkeySeed;
+    bool timings = false;
+    DrawMode draw = DrawMode::All;
+};
+
+// Either the options or a one-line reason the command line was refused.
+struct ParsedOptions {
+    LaunchOptions options;
+    std::string error;  // empty on success
+    bool helpRequested = false;
+};
+
+// Parses argv[1..]. `environment` looks a variable up (getenv in the launcher, a table in
+// tests) so the XDG defaults can be checked without touching the process environment.
+using EnvironmentLookup = std::function<const char*(const char* name)>;
+ParsedOptions parseLaunchOptions(const std::vector<std::string>& arguments,
+                                 EnvironmentLookup environment);
+
+const char* launcherUsage();
+const char* adsModeName(AdsMode mode);
+
+}  // namespace launcher
