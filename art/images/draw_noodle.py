@@ -88,7 +88,7 @@ def cooking_pot(svg):
     svg.path(ellipse_d(POT_CX, POT_CY, POT_RX + 10, POT_RY + 8), "none", INK, 3)
     svg.path("M40 176 Q150 200 260 176", "none", WHITE, 6, 0.6)
     for x in (100, 150, 200):
-        svg.path("M%s 60 q-12 -14 0 -28 q12 -14 0 -28" % x, "none", WHITE, 6, 0.55)
+        svg.path("M%s 60 q-12 -14 0 -28 q12 -14 0 -28" % x, "none", "#B9C8DC", 6, 0.6)
 
 
 def pot_layer(svg):
