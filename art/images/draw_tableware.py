@@ -233,8 +233,7 @@ def fruit_art(svg, n):
 def candy_art(svg, n):
     o = svg.ow
     if n == 1:   # swirl lollipop
-        svg.path("M45 50 V88", "none", INK, 10)
-        svg.path("M45 50 V88", "none", WHITE, 6)
+        svg.rect(41, 44, 8, 44, WHITE, r=4, ow=3, shadow=False, highlight=False)
         svg.circle(45, 36, 32, BUBBLEGUM, size=50)
         svg.path("M45 36 a6 6 0 1 1 6 6 a12 12 0 1 1 -12 -12 a18 18 0 1 1 18 18 a24 24 0 1 1 -24 -24",
                  "none", WHITE, 5)
@@ -256,8 +255,9 @@ def candy_art(svg, n):
             svg.flat(ellipse_d(x, y, 3, 3), WHITE, 0.8)
     elif n == 5:  # foil heart
         svg.blob(heart_d(45, 48, 30), "#E03B55", size=50)
-        svg.path("M24 30 L40 48 L30 66 M60 28 L52 50 L68 60", "none", light("#E03B55", 0.4), 3)
-        svg.path("M45 20 v-8", "none", METAL_MID, 4)
+        svg.path("M28 34 Q30 26 38 26", "none", WHITE, 5, 0.8)
+        svg.path("M45 50 L58 38 M45 50 L60 56", "none", light("#E03B55", 0.35), 3)
+        svg.path("M36 14 L45 22 L54 14 Z", METAL_MID, INK, 2.5)
     elif n == 6:  # candy cane
         d = "M30 86 V34 A16 16 0 0 1 62 34 V44"
         svg.path(d, "none", INK, 20)
