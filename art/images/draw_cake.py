@@ -175,7 +175,7 @@ def honey_jar(svg):
 
 
 # ---- the mixing bowl and what goes into it -------------------------------------
-MIX_RX, MIX_RY = 127, 20
+MIX_RX, MIX_RY = 125, 18
 
 
 @drawing("mixing_bowl_opening")
@@ -192,7 +192,7 @@ def mixing_bowl(svg):
     body = ("M%s %s A%s %s 0 0 0 %s %s C%s 110 200 150 160 154 L166 166 H94 L100 154 C60 150 %s 110 %s %sZ"
             % (130 - MIX_RX, cy, MIX_RX, MIX_RY, 130 + MIX_RX, cy, 130 + MIX_RX, 130 - MIX_RX, 130 - MIX_RX, cy))
     svg.blob(body, BOWL_BLUE, size=140)
-    arc = "M%s %s A%s %s 0 0 0 %s %s" % (130 - MIX_RX, cy, MIX_RX, MIX_RY, 130 + MIX_RX, cy)
+    arc = "M%s %s A%s %s 0 0 0 %s %s" % (130 - MIX_RX + 6, cy, MIX_RX - 6, MIX_RY - 4, 130 + MIX_RX - 6, cy)
     svg.path(arc, "none", INK, 12 + o, extra=BUTT)
     svg.path(arc, "none", light(BOWL_BLUE, 0.4), 12, extra=BUTT)
     for x, y in ((70, 80), (130, 96), (190, 80), (100, 120), (160, 120)):
@@ -316,7 +316,8 @@ def baking_bowl_back(svg):
     o = svg.ow
     svg.blob(baking_bowl_body(BAKE_CY, BAKE_FOOT), BUBBLEGUM, size=90)
     svg.path(ellipse_d(130, BAKE_CY, BAKE_RX, BAKE_RY), mix(BUBBLEGUM, INK, 0.3), INK, o)
-    back_arc = "M%s %s A%s %s 0 0 1 %s %s" % (130 - BAKE_RX, BAKE_CY, BAKE_RX, BAKE_RY, 130 + BAKE_RX, BAKE_CY)
+    back_arc = "M%s %s A%s %s 0 0 1 %s %s" % (130 - BAKE_RX + 6, BAKE_CY, BAKE_RX - 6, BAKE_RY - 5,
+                                              130 + BAKE_RX - 6, BAKE_CY)
     svg.path(back_arc, "none", INK, 10 + o, extra=BUTT)
     svg.path(back_arc, "none", light(BUBBLEGUM, 0.4), 10, extra=BUTT)
 
@@ -325,7 +326,7 @@ def baking_bowl_back(svg):
 def baking_bowl_front(svg):
     cy, foot = BAKE_CY - 4, BAKE_FOOT - 4
     svg.blob(baking_bowl_body(cy, foot), BUBBLEGUM, size=90)
-    arc = "M%s %s A%s %s 0 0 0 %s %s" % (130 - BAKE_RX, cy, BAKE_RX, BAKE_RY, 130 + BAKE_RX, cy)
+    arc = "M%s %s A%s %s 0 0 0 %s %s" % (130 - BAKE_RX + 6, cy, BAKE_RX - 6, BAKE_RY - 5, 130 + BAKE_RX - 6, cy)
     svg.path(arc, "none", INK, 10 + svg.ow, extra=BUTT)
     svg.path(arc, "none", light(BUBBLEGUM, 0.4), 10, extra=BUTT)
     for x, y in ((80, 56), (130, 66), (180, 56)):
@@ -362,7 +363,7 @@ def cake_topping(svg):
     """Icing over the cake top with round-ended drips to two thirds down."""
     o = svg.ow
     drips = [(18, 86), (44, 62), (70, 104), (96, 70), (122, 92), (148, 60), (174, 100), (200, 72), (226, 84)]
-    shapes = [rrect(4, 4, 238, 44, 14)] + [rrect(x - 11, 30, 22, y - 30, 11) for x, y in drips]
+    shapes = [rrect(6, 6, 234, 40, 14)] + [rrect(x - 11, 30, 22, y - 30, 11) for x, y in drips]
     for d in shapes:
         svg.path(d, "none", INK, 2 * o)
     for d in shapes:

@@ -132,6 +132,5 @@ def grid_cross(svg):
 @drawing("grid_item_box")
 def grid_item_box(svg):
     w, h = svg.w, svg.h
-    svg.path(rrect(4, 4, w - 8, h - 8, 16), WHITE, LILAC_DARK, 8)
-    svg.path(rrect(0.5, 0.5, w - 1, h - 1, 18), "none", INK, 1, 0.6)
+    svg.path(rrect(5, 5, w - 10, h - 10, 16), WHITE, LILAC_DARK, 8)
     svg.flat(rrect(12, 10, w - 24, 8, 4), LILAC, 0.35)

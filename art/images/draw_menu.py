@@ -34,7 +34,7 @@ def bg_main(svg):
 
 @drawing("title")
 def title(svg):
-    x, y, size = 224, 172, 86
+    x, y, size = 222, 172, 82
     common = ('x="%s" y="%s" font-family="Roboto" font-weight="900" font-size="%s" '
               'text-anchor="middle" letter-spacing="-1"' % (x, y, size))
     svg.add('<text %s fill="%s" stroke="%s" stroke-width="14" stroke-linejoin="round">%s</text>'
@@ -44,11 +44,11 @@ def title(svg):
             % (common.replace('y="%s"' % y, 'y="%s"' % (y - 4)), PLUM, TITLE_TEXT))
     # whisk and spoon crossed under the word
     svg.ow = 4
-    svg.begin("rotate(-14 220 222)")
+    svg.begin("translate(0 -8) rotate(-14 220 222)")
     svg.rect(110, 214, 130, 12, WOOD_MID, r=6, shadow=False)
     svg.ellipse(258, 220, 26, 14, WOOD_MID, highlight=False)
     svg.end()
-    svg.begin("rotate(12 220 222)")
+    svg.begin("translate(0 -8) rotate(12 220 222)")
     svg.rect(200, 216, 80, 12, TANGERINE, r=6, shadow=False)
     for k in (-10, -4, 4, 10):
         svg.path("M280 222 Q%s %s 334 222 Q%s %s 280 222" % (f(300), f(222 - 2 * k), f(300), f(222 + k)),
@@ -173,7 +173,8 @@ def noodle_bowl(svg, cx, top, w):
 def layer_cake(svg, cx, bottom, w, h, sponge=BATTER, icing=BUBBLEGUM, cherry=True):
     """A two-layer cake on its bottom edge."""
     svg.rect(cx - w / 2, bottom - h, w, h, sponge, r=w * 0.08)
-    svg.path("M%s %sH%s" % (f(cx - w / 2 + 2), f(bottom - h / 2), f(cx + w / 2 - 2)), "none", icing, h * 0.12)
+    svg.path("M%s %sH%s" % (f(cx - w / 2 + 2), f(bottom - h / 2), f(cx + w / 2 - 2)), "none", icing, h * 0.12,
+             extra='stroke-linecap="butt"')
     svg.path("M%s %sH%s" % (f(cx - w / 2 + 2), f(bottom - h / 2), f(cx + w / 2 - 2)), "none", INK, 2, 0.3)
     d = "M%s %s H%s V%s" % (f(cx - w / 2), f(bottom - h - 6), f(cx + w / 2), f(bottom - h + 0.25 * h))
     n = 5

@@ -57,7 +57,7 @@ def burner(svg, phase):
     the band between the ring and the pot's bottom shows."""
     base = 104
     flick = 1 if phase == "1" else -1
-    svg.ellipse(115, base + 4, 108, 12, METAL_DARK, size=24, highlight=False)
+    svg.ellipse(115, base + 2, 106, 10, METAL_DARK, size=20, highlight=False)
     for k in range(11):
         x = 17 + k * 19.6
         h = 26 + ((k * 37 + (0 if flick > 0 else 19)) % 18)
@@ -79,7 +79,7 @@ POT_CX, POT_CY, POT_RX, POT_RY = 150, 120, 130, 48
 def cooking_pot(svg):
     o = svg.ow
     for dx in (-1, 1):
-        svg.rect(150 + dx * 140 - 16, 126, 32, 22, POT_RED, r=10, size=22, highlight=False)
+        svg.rect(150 + dx * 134 - 12, 126, 24, 22, POT_RED, r=9, size=22, highlight=False)
     body = ("M20 120 V212 Q20 236 46 236 H254 Q280 236 280 212 V120Z")
     svg.blob(body, POT_RED, size=120)
     svg.path(ellipse_d(POT_CX, POT_CY, POT_RX, POT_RY), mix(METAL_MID, INK, 0.3), INK, o)

@@ -164,7 +164,7 @@ def tex_dot(svg):
 
 @drawing("tex_drop")
 def tex_drop(svg):
-    svg.flat("M12 1 C15 9 22 15 22 22 A10 10 0 0 1 2 22 C2 15 9 9 12 1Z", WHITE)
+    svg.flat("M12 3 C15 10 21 15 21 21 A9 9 0 0 1 3 21 C3 15 9 10 12 3Z", WHITE)
 
 
 @drawing("tex_sparkle")
