@@ -348,7 +348,8 @@ def cake_stand(svg):
     o = svg.ow
     svg.blob("M60 244 Q60 212 160 206 Q260 212 260 244Z", WHITE, size=40)
     svg.rect(130, 30, 60, 184, WHITE, r=18, size=60)
-    svg.blob("M110 60 Q160 40 210 60 L190 80 H130Z", WHITE, size=20, highlight=False)
+    svg.ellipse(160, 40, 46, 12, light(BUBBLEGUM, 0.6), size=24, highlight=False)
+    svg.ellipse(160, 200, 40, 10, light(BUBBLEGUM, 0.6), size=20, highlight=False)
     svg.rect(o / 2 + 1, 4, 320 - o - 2, 28, WHITE, r=14, size=28)
     svg.path("M20 24 H300", "none", BUBBLEGUM, 4, 0.8)
 
