@@ -3,6 +3,7 @@
 #include "AppDelegate.h"
 
 #include "BuildSettings.h"
+#include "CrossPromoX.h"
 #include "GoogleAnalyticsX.h"
 #include "MainMenuScene.h"
 #include "PelkoAdServiceX.h"
@@ -10,12 +11,13 @@
 #include "engine/core/Director.h"
 #include "engine/core/DrawingSurface.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 
 constexpr const char* kResourceDirectory = "Images";
 constexpr double kAnimationIntervalSeconds = 1.0 / 60.0;
+constexpr const char* kLaunchInterstitialPlacement = "game_start";
+constexpr const char* kEndInterstitialPlacement = "game_end";
 
 }  // namespace
 
@@ -38,13 +40,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setAnimationInterval(kAnimationIntervalSeconds);
 
     MainMenuScene* mainMenu = MainMenuScene::create();
-    // Until the cross-promotion controller offers its loading splash, the main menu is
-    // the first scene on its own.
-    engine::Scene* firstScene = engine::Scene::create();
-    firstScene->addChild(mainMenu);
-    director.runWithScene(firstScene);
+    director.runWithScene(CrossPromoX::sharedCrossPromoX()->CPX_showLoadingScene(mainMenu));
 
-    PelkoAdServiceX::sharedPelkoAdServiceX()->PAS_CB_InitMoreApps();
+    PelkoAdServiceX* adService = PelkoAdServiceX::sharedPelkoAdServiceX();
+    adService->PAS_Initialize();
+    adService->PAS_InitInterstitial(kLaunchInterstitialPlacement);
+    adService->PAS_InitInterstitial(kEndInterstitialPlacement);
+    adService->PAS_CB_InitMoreApps();
     return true;
 }
 
