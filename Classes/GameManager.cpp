@@ -119,8 +119,8 @@ void GameManager::initiatePelkoGRPSDK() {
 void GameManager::onCrossPromoResponse(engine::Array* items, bool superCrossPromo) {
     engine::log("GRPSDK::Delegate Received");
     engine::log("GRPSDK::SuperCrossPromo Value : %s", superCrossPromo ? "True" : "False");
-    if (!items) return;
-    // The cross-promotion controller takes no server list yet; it keeps its own games.
+    // The cross-promotion controller takes no server list yet: it shows its built-in games.
+    (void)items;
 }
 
 void GameManager::onAdMediationResponse(engine::Dictionary* placements) {
