@@ -5,16 +5,29 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/action/Action.h"
+#include "engine/action/ActionManager.h"
+#include "engine/core/Director.h"
+#include "engine/core/Touch.h"
+
 namespace engine {
 namespace {
 std::uint64_t nextOrderOfArrival = 1;
 }
 
-Node* Node::create() { return createAutoreleased<Node>(); }
+Node* Node::create() {
+    return createAutoreleased<Node>();
+}
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 Node::~Node() {
+    // The scheduler and the action manager hold this node weakly; forget it before it goes.
+    Director& director = Director::shared();
+    director.actionManager().removeAllActionsFromTarget(this);
+    director.scheduler().unscheduleAllForTarget(this);
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -193,6 +206,7 @@ Node* Node::childByTag(int tag) const {
 
 void Node::onEnter() {
     running_ = true;
+    resumeSchedulerAndActions();
     for (Node* child : children()) child->onEnter();
 }
 
@@ -202,11 +216,82 @@ void Node::onEnterTransitionDidFinish() {
 
 void Node::onExit() {
     running_ = false;
+    pauseSchedulerAndActions();
     for (Node* child : children()) child->onExit();
 }
 
 void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllSelectors();
     for (Node* child : children_) child->cleanup();
+}
+
+// --- Actions and schedules -----------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+    assert(action && "runAction needs an action: did its create() fail?");
+    if (!action) return nullptr;
+    ActionManager& manager = Director::shared().actionManager();
+    manager.addAction(action, this, !running_);
+    return action;
+}
+
+void Node::stopAllActions() {
+    Director::shared().actionManager().removeAllActionsFromTarget(this);
+}
+
+void Node::stopAction(Action* action) {
+    Director::shared().actionManager().removeAction(action);
+}
+
+void Node::stopActionByTag(int tag) {
+    Director::shared().actionManager().removeActionByTag(tag, this);
+}
+
+Action* Node::actionByTag(int tag) const {
+    return Director::shared().actionManager().actionByTag(tag, this);
+}
+
+std::size_t Node::numberOfRunningActions() const {
+    return Director::shared().actionManager().runningActionCount(this);
+}
+
+void Node::scheduleFunction(Scheduler::Callback callback, TimerKey key, double intervalSeconds,
+                            unsigned repeat, double delaySeconds) {
+    Director::shared().scheduler().schedule(std::move(callback), this, key, intervalSeconds, repeat,
+                                            delaySeconds, !running_);
+}
+
+void Node::unscheduleKey(TimerKey key) {
+    Director::shared().scheduler().unschedule(this, key);
+}
+
+bool Node::isScheduledKey(TimerKey key) const {
+    return Director::shared().scheduler().isScheduled(this, key);
+}
+
+void Node::unscheduleAllSelectors() {
+    Director::shared().scheduler().unscheduleAllForTarget(this);
+}
+
+void Node::scheduleUpdate(int priority) {
+    Director::shared().scheduler().scheduleUpdate(this, priority, !running_);
+}
+
+void Node::unscheduleUpdate() {
+    Director::shared().scheduler().unscheduleUpdate(this);
+}
+
+void Node::pauseSchedulerAndActions() {
+    Director& director = Director::shared();
+    director.scheduler().pauseTarget(this);
+    director.actionManager().pauseTarget(this);
+}
+
+void Node::resumeSchedulerAndActions() {
+    Director& director = Director::shared();
+    director.scheduler().resumeTarget(this);
+    director.actionManager().resumeTarget(this);
 }
 
 // --- Spaces --------------------------------------------------------------------------
@@ -245,6 +330,10 @@ Point Node::convertToWorldSpace(Point nodePoint) const {
 
 Rect Node::boundingBox() const {
     return nodeToParentTransform().apply(Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
+Point Node::convertTouchToNodeSpace(const Touch* touch) const {
+    return touch ? convertToNodeSpace(touch->location()) : Point();
 }
 
 // --- Drawing -------------------------------------------------------------------------

@@ -9,9 +9,13 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Scheduler.h"
 #include "engine/scene/DrawList.h"
 
 namespace engine {
+
+class Action;
+class Touch;
 
 class Node : public Ref {
 public:
@@ -115,6 +119,55 @@ public:
     Point convertToWorldSpace(Point nodePoint) const;
     // The content rectangle in the parent's space, with anchor, scale and rotation.
     Rect boundingBox() const;
+    // A touch's GL location in this node's space.
+    Point convertTouchToNodeSpace(const Touch* touch) const;
+
+    // --- Actions -----------------------------------------------------------------------
+    // Runs `action` on this node and returns it. On a node that is not running the action
+    // waits, paused, until the node enters a running scene.
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* actionByTag(int tag) const;
+    std::size_t numberOfRunningActions() const;
+
+    // --- Schedules ---------------------------------------------------------------------
+    // Member call-backs of this node (or of a base class) taking the elapsed seconds as a
+    // float, or nothing. Timers of a node that is not running wait until it enters; they
+    // end when the node is cleaned up (removed with cleanup, or its scene replaced).
+    template <class M>
+    void schedule(M method, double intervalSeconds = 0) {
+        scheduleMember(method, intervalSeconds, Scheduler::kRepeatForever, 0);
+    }
+    template <class M>
+    void schedule(M method, double intervalSeconds, unsigned repeat, double delaySeconds) {
+        scheduleMember(method, intervalSeconds, repeat, delaySeconds);
+    }
+    // Once, `delaySeconds` from now; a delay of 0 fires on the next frame.
+    template <class M>
+    void scheduleOnce(M method, double delaySeconds) {
+        scheduleMember(method, 0, 0, delaySeconds);
+    }
+    template <class M>
+    void unschedule(M method) {
+        unscheduleKey(TimerKey::forMember(method));
+    }
+    template <class M>
+    bool isScheduled(M method) const {
+        return isScheduledKey(TimerKey::forMember(method));
+    }
+    // A call-back that is not a member, told apart by `key`.
+    void scheduleFunction(Scheduler::Callback callback, TimerKey key, double intervalSeconds,
+                          unsigned repeat, double delaySeconds);
+    void unscheduleKey(TimerKey key);
+    bool isScheduledKey(TimerKey key) const;
+    void unscheduleAllSelectors();
+    // Calls update(dt) every frame while running.
+    void scheduleUpdate(int priority = 0);
+    void unscheduleUpdate();
+    void pauseSchedulerAndActions();
+    void resumeSchedulerAndActions();
 
     // --- Per-frame update --------------------------------------------------------------
     // Called every frame while scheduled with scheduleUpdate() and running.
@@ -130,6 +183,22 @@ public:
 
 protected:
     ~Node() override;
+
+    template <class M>
+    void scheduleMember(M method, double intervalSeconds, unsigned repeat, double delaySeconds) {
+        scheduleFunction(bindTimerCallback(method), TimerKey::forMember(method), intervalSeconds,
+                         repeat, delaySeconds);
+    }
+    template <class U>
+    Scheduler::Callback bindTimerCallback(void (U::*method)(float)) {
+        U* self = static_cast<U*>(this);
+        return [self, method](float deltaSeconds) { (self->*method)(deltaSeconds); };
+    }
+    template <class U>
+    Scheduler::Callback bindTimerCallback(void (U::*method)()) {
+        U* self = static_cast<U*>(this);
+        return [self, method](float) { (self->*method)(); };
+    }
 
     // Recomputes the displayed opacity and colour from the parent's displayed values.
     void updateDisplayedAppearance();
@@ -160,8 +229,8 @@ private:
     int tag_ = kInvalidTag;
     std::uint64_t orderOfArrival_ = 0;  // ties between equal z-orders go to the earlier child
 
-    Node* parent_ = nullptr;                 // weak: the parent owns us
-    mutable std::vector<Node*> children_;    // each retained once
+    Node* parent_ = nullptr;               // weak: the parent owns us
+    mutable std::vector<Node*> children_;  // each retained once
     mutable bool childrenNeedSorting_ = false;
 };
 

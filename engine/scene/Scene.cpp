@@ -1,0 +1,18 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/core/Director.h"
+
+namespace engine {
+
+Scene* Scene::create() {
+    return createAutoreleased<Scene>();
+}
+
+bool Scene::init() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Point(0.5f, 0.5f));
+    setContentSize(Director::shared().winSize());
+    return true;
+}
+
+}  // namespace engine
