@@ -94,6 +94,11 @@ bool ParticleSystem::initWithDescription(const ParticleDescription& description,
     return true;
 }
 
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
 void ParticleSystem::stopSystem() {
     active_ = false;
     emitDebtSeconds_ = 0;

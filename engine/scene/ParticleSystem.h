@@ -50,6 +50,8 @@ public:
     bool isActive() const { return active_; }
     std::size_t particleCount() const { return particles_.size(); }
 
+    // Joins the frame updates of the director's scheduler.
+    void onEnter() override;
     void update(float deltaSeconds) override;
     void draw(DrawList& list, const AffineTransform& nodeToWorld) override;
 

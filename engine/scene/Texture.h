@@ -51,8 +51,7 @@ private:
     mutable std::unique_ptr<TextureGpuCopy> gpuCopy_;
 };
 
-// Points per pixel divisor of every picture; the director sets it from the frame height.
-void setTextureContentScaleFactor(float factor);
+// What pixel sizes are divided by to give points: the director's content scale factor.
 float textureContentScaleFactor();
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/scene/Sprite.h"
@@ -37,7 +38,7 @@ protected:
         setLogToStandardError(true);
         TextureCache::shared().removeAllTextures();
         AutoreleasePool::current().drain();
-        setTextureContentScaleFactor(1);
+        Director::shared().setContentScaleFactor(1);
         FileSystem::shared().setResourceRoot(savedRoot);
         FileSystem::shared().setResourceDirectory(savedDirectory);
         std::filesystem::remove_all(root);
@@ -156,7 +157,7 @@ TEST_F(TextureCacheFiles, SharesTexturesDropsUnusedAndReloads) {
 
 TEST_F(TextureCacheFiles, ContentSizeIsPixelsOverTheContentScaleFactor) {
     writePng("Images/wide.png", 200, 100, kRed);
-    setTextureContentScaleFactor(2);
+    Director::shared().setContentScaleFactor(2);
     Texture* texture = TextureCache::shared().addImage("wide.png");
     EXPECT_EQ(texture->contentSize(), Size(100, 50));
     EXPECT_EQ(Sprite::create("wide.png")->contentSize(), Size(100, 50));
