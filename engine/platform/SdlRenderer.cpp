@@ -112,6 +112,8 @@ void SdlRenderer::submitFrame(const DrawList& list, Color4B clearColor) {
     std::vector<SDL_Rect> clipStack;
     SDL_Texture* batchTexture = nullptr;
     int batchBlend = SDL_BLENDMODE_BLEND;
+    const Texture* lastTexture = nullptr;
+    SDL_Texture* lastSdlTexture = nullptr;
     vertices_.clear();
     indices_.clear();
 
@@ -141,7 +143,12 @@ void SdlRenderer::submitFrame(const DrawList& list, Color4B clearColor) {
 
         SDL_Texture* texture = nullptr;
         if (command.texture) {
-            texture = textureFor(command.texture);
+            // Runs of one texture are the common case; skip the lookup for them.
+            if (command.texture != lastTexture) {
+                lastTexture = command.texture;
+                lastSdlTexture = textureFor(command.texture);
+            }
+            texture = lastSdlTexture;
             if (!texture) continue;  // an empty or failed picture draws nothing
         }
         int blend = sdlBlendMode(command.blend);
