@@ -42,6 +42,8 @@ public:
     // For renderers only: the GPU copy made from these pixels, or null.
     TextureGpuCopy* gpuCopy() const { return gpuCopy_.get(); }
     void setGpuCopy(std::unique_ptr<TextureGpuCopy> copy) const { gpuCopy_ = std::move(copy); }
+    // Makes the next draw upload the pixels again.
+    void dropGpuCopy() const { gpuCopy_.reset(); }
 
     Texture() = default;
 

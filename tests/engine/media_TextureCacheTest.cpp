@@ -74,6 +74,8 @@ TEST_F(TextureCacheFiles, LooksUnderTheResourceDirectoryFirstThenTheRoot) {
     Texture* fromImages = TextureCache::shared().addImage("Menu/button.png");
     EXPECT_EQ(fromImages->pixelWidth(), 8);
     EXPECT_EQ(fromImages->image().pixelAt(0, 0), kRed);
+    EXPECT_EQ(TextureCache::shared().addImage("Images/Menu/button.png"), fromImages)
+        << "two spellings of one file share a texture";
     Texture* fromRoot = TextureCache::shared().addImage("Menu.png");
     EXPECT_EQ(fromRoot->pixelWidth(), 6);
     EXPECT_TRUE(logLines.empty());
