@@ -3,6 +3,8 @@
 // quiet "can this picture be loaded" check, sharing, dropping unused and reloading.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_image.h>
+
 #include <fstream>
 
 #include "engine/base/AutoreleasePool.h"
@@ -86,6 +88,21 @@ TEST_F(TextureCacheFiles, DecodesByContentNotByName) {
     Texture* texture = TextureCache::shared().addImage("photo.jpg");
     EXPECT_FALSE(texture->isEmpty());
     EXPECT_EQ(texture->pixelHeight(), 3);
+
+    // A real JPEG under a PNG name.
+    Image picture = testing_media::solidImage(16, 8, kRed);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), picture.width, picture.height, 32,
+                                           picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(IMG_SaveJPG(surface, (root / "Images" / "shot.png").c_str(), 90), 0);
+    SDL_FreeSurface(surface);
+    Texture* jpeg = TextureCache::shared().addImage("shot.png");
+    ASSERT_FALSE(jpeg->isEmpty());
+    EXPECT_EQ(jpeg->pixelWidth(), 16);
+    Color4B middle = jpeg->image().pixelAt(8, 4);
+    EXPECT_GT(middle.r, 240);
+    EXPECT_LT(middle.g, 20);
 }
 
 TEST_F(TextureCacheFiles, UnloadablePicturesGiveOneLogLineAndAnEmptyTexture) {
