@@ -2,6 +2,7 @@
 // screen view.
 #include "MainMenuScene.h"
 
+#include "GameManager.h"
 #include "GoogleAnalyticsX.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
@@ -25,6 +26,8 @@ engine::Scene* MainMenuScene::scene() {
 
 bool MainMenuScene::init() {
     if (!Layer::init()) return false;
+    // The game manager's first use: the catalogue is built here, at launch.
+    GameManager::sharedGameManager()->showIconsBanner = false;
     GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
 
     engine::Sprite* background = engine::Sprite::create(kBackgroundPicture);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AppDelegate.h"
+#include "GameManager.h"
 #include "NativeEntryPoints.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
@@ -43,6 +44,10 @@ TEST(LaunchSequence, FirstSurfaceLaunchesOnceAndLaterSurfacesOnlyRestore) {
     EXPECT_EQ(engine::FileSystem::shared().resourceDirectory(), "Images");
     engine::Scene* firstScene = director.runningScene();
     ASSERT_NE(firstScene, nullptr);
+    GameManager* manager = GameManager::sharedGameManager();
+    ASSERT_TRUE(manager->cupboardData) << "the main menu's first use builds the catalogue";
+    EXPECT_GT(manager->cupboardData->count(), 0u);
+    EXPECT_FALSE(manager->showIconsBanner);
     director.step(1.0 / 60.0);
 
     int foregroundPosts = 0;
@@ -55,6 +60,8 @@ TEST(LaunchSequence, FirstSurfaceLaunchesOnceAndLaterSurfacesOnlyRestore) {
     EXPECT_EQ(foregroundPosts, 1);
     engine::NotificationCenter::shared().removeAllObservers(&foregroundPosts);
 
+    // The music comes back after the background even when the player had muted it.
+    manager->isSoundMuted = true;
     audio.clearRecordedEvents();
     Java_org_plumcrest_engine_EngineRenderer_nativeOnPause(nullptr, nullptr);
     EXPECT_TRUE(director.isPaused());
