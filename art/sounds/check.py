@@ -13,8 +13,11 @@ SAMPLE_RATE = 22050
 OPENER_MAX_SECONDS = 0.95    # the next prompt follows a dish opener 1.0 s later
 PROMPT_SECONDS = (0.4, 3.0)
 CHEER_SECONDS = (0.6, 1.0)
-VOICE_PEAK_DB = (-3.6, -2.4)
-EFFECT_PEAK_DB = (-7.0, -5.4)
+VOICE_RMS_DB = (-20.5, -18.5)   # matched loudness; a few peaky sentences stop short of it
+VOICE_PEAK_MAX_DB = -1.4
+EFFECT_PEAK_DB = (-7.0, -5.4)            # short effects
+SUSTAINED_EFFECT_SECONDS = 1.0
+SUSTAINED_EFFECT_RMS_DB = (-21.5, -20.5)  # unless the peak ceiling stopped the gain
 MUSIC_RMS_DB = (-22.5, -21.5)
 LENGTH_TOLERANCE_SECONDS = 0.01
 SOUND_BUDGET_BYTES = 8 * 1024 * 1024
@@ -85,14 +88,21 @@ def main():
         peak_db = db(max(abs(s) for s in samples))
         kind = expected[path]
         name = os.path.basename(path)[:-4]
+        rms_db = db(math.sqrt(sum(s * s for s in samples) / len(samples)))
         if kind in ("prompt", "opener", "cheer"):
-            within(f"{path} peak dB", peak_db, VOICE_PEAK_DB, faults)
+            within(f"{path} RMS dB", rms_db, VOICE_RMS_DB, faults)
+            within(f"{path} peak dB", peak_db, (-40.0, VOICE_PEAK_MAX_DB), faults)
             bounds = {"prompt": PROMPT_SECONDS, "cheer": CHEER_SECONDS,
                       "opener": (PROMPT_SECONDS[0], OPENER_MAX_SECONDS)}[kind]
             within(f"{path} seconds", seconds, bounds, faults)
         elif kind == "effect":
-            within(f"{path} peak dB", peak_db, EFFECT_PEAK_DB, faults)
             want = EFFECT_SECONDS[name]
+            if want < SUSTAINED_EFFECT_SECONDS:
+                within(f"{path} peak dB", peak_db, EFFECT_PEAK_DB, faults)
+            elif peak_db < EFFECT_PEAK_DB[0]:
+                within(f"{path} RMS dB", rms_db, SUSTAINED_EFFECT_RMS_DB, faults)
+            else:
+                within(f"{path} peak dB", peak_db, (EFFECT_PEAK_DB[0], EFFECT_PEAK_DB[1]), faults)
             within(f"{path} seconds", seconds,
                    (want - LENGTH_TOLERANCE_SECONDS, want + LENGTH_TOLERANCE_SECONDS), faults)
         else:
@@ -100,8 +110,7 @@ def main():
             want = track["bars"] * track["beatsPerBar"] * 60.0 / track["bpm"]
             if len(samples) != round(want * SAMPLE_RATE):
                 faults.append(f"{path}: {len(samples)} samples, not {want} s of whole bars")
-            rms = math.sqrt(sum(s * s for s in samples) / len(samples))
-            within(f"{path} RMS dB", db(rms), MUSIC_RMS_DB, faults)
+            within(f"{path} RMS dB", rms_db, MUSIC_RMS_DB, faults)
             # Played in a loop, the jump from the last sample to the first must be no
             # bigger than the steps inside the track.
             steepest = max(abs(b - a) for a, b in zip(samples, samples[1:]))

@@ -130,7 +130,7 @@ celebration() {
     local parts=() i=0 pitch
     for pitch in 55 65 75; do
         speak "Hooray!" $((150 + i * 8)) "$pitch" "$work/hooray_raw$i.wav"
-        voice_finish "$work/hooray_raw$i.wav" "$work/hooray$i.wav" -9
+        voice_finish "$work/hooray_raw$i.wav" "$work/hooray$i.wav" -25
         sx "$work/hooray$i.wav" "$work/hooray_at$i.wav" pad "$(awk "BEGIN{print 0.6+$i*0.05}")" 0
         parts+=("$work/hooray_at$i.wav")
         i=$((i + 1))
@@ -150,19 +150,29 @@ celebration() {
         local hz
         hz=$(awk "BEGIN{srand(int($at*100)); print 2000+int(rand()*2500)}")
         bell "$work/spark_$at.wav" "$hz" 0.3
-        sx "$work/spark_$at.wav" "$work/sparkp_$at.wav" gain -10 pad "$at" 0
+        sx "$work/spark_$at.wav" "$work/sparkp_$at.wav" gain -14 pad "$at" 0
         parts+=("$work/sparkp_$at.wav")
     done
     mix_wav "$work/celebration.wav" "${parts[@]}"
+    # Compressed so the shouts carry over the brassy fanfare.
     sx "$work/celebration.wav" "${FORMAT[@]}" "$1" pad 0 3 trim 0 3 fade q 0 3 0.3 \
-        norm "$EFFECT_PEAK_DB"
+        compand 0.005,0.15 -80,-80,-40,-24,-20,-12,0,-6 0 -90 0.01 norm "$EFFECT_PEAK_DB"
 }
 
+# Effects of a second or more are matched in loudness (they run under the prompts); shorter
+# ones keep the -6 dB peak, which is what makes a click audible.
 make_effects() {
     local dir=$1 name
     for name in btn_click all_item_click next_click back_click camera_shutter celebration \
         cake_grinder grinder_straberry water_pouring gas_fire oven_start salt \
         spoon_mixture swap; do
-        "$name" "$dir/$name.wav"
+        "$name" "$work/effect.wav"
+        if awk -v s="$(sox --i -D "$work/effect.wav")" -v min="$SUSTAINED_EFFECT_SECONDS" \
+            'BEGIN { exit !(s >= min) }'; then
+            loudness_match "$work/effect.wav" "$dir/$name.wav" "$SUSTAINED_EFFECT_RMS_DB" \
+                "$EFFECT_PEAK_DB"
+        else
+            mv "$work/effect.wav" "$dir/$name.wav"
+        fi
     done
 }

@@ -4,8 +4,11 @@
 
 readonly VOICE="en-us+f3"            # espeak-ng voice: US English, warm female variant
 readonly FORMAT=(-r 22050 -c 1 -b 16 -e signed-integer)
-readonly VOICE_PEAK_DB=-3            # prompts and cheers sit above music and effects
+readonly VOICE_RMS_DB=-19            # prompts and cheers sit above music (-22) and effects
+readonly VOICE_PEAK_CEILING_DB=-1.5  # loudness matching never lifts a peak past this
 readonly EFFECT_PEAK_DB=-6
+readonly SUSTAINED_EFFECT_SECONDS=1  # effects this long or longer are matched in loudness
+readonly SUSTAINED_EFFECT_RMS_DB=-21
 readonly LEAD_IN_SECONDS=0.04
 readonly TAIL_FLOOR_DB=-34           # trailing reverb below this is trimmed
 
@@ -21,16 +24,31 @@ synth_wav() { local out=$1; shift; sx -n "${FORMAT[@]}" "$out" "$@"; }
 # Raw speech from espeak-ng: speak TEXT WPM PITCH OUT
 speak() { espeak-ng -v "$VOICE" -s "$2" -p "$3" -w "$4" "$1"; }
 
-# The prompt chain: trim espeak's own silences, cut rumble, a small room, loudness, then
-# a short lead-in so the first consonant is not clipped by a starting mixer.
+# One level reading of sox stats ("RMS lev dB", "Pk lev dB"): level_db FILE LABEL
+level_db() { sox "$1" -n stats 2>&1 | awk -v label="$2" 'index($0, label) == 1 { print $NF }'; }
+
+# Gain that brings a file to an RMS level without pushing its peak past a ceiling:
+# loudness_match IN OUT RMS_DB CEILING_DB
+loudness_match() {
+    local gain
+    gain=$(awk -v rms="$(level_db "$1" "RMS lev dB")" -v peak="$(level_db "$1" "Pk lev dB")" \
+        -v want="$3" -v ceiling="$4" \
+        'BEGIN { g = want - rms; if (peak + g > ceiling) g = ceiling - peak; printf "%.3f", g }')
+    sx "$1" "${FORMAT[@]}" "$2" gain "$gain"
+}
+
+# The prompt chain: trim espeak's own silences, cut rumble, a small room, a short lead-in
+# so the first consonant is not clipped by a starting mixer, then matched loudness.
+# voice_finish IN OUT [RMS_DB]
 voice_finish() {
-    local in=$1 out=$2 peak=${3:-$VOICE_PEAK_DB}
-    sx "$in" "${FORMAT[@]}" "$out" \
+    local in=$1 out=$2 rms=${3:-$VOICE_RMS_DB}
+    sx "$in" "${FORMAT[@]}" "$work/voice_room.wav" \
         highpass 100 bass +2 treble -1 \
         silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse \
-        pad 0 0.3 reverb 15 norm "$peak" \
+        pad 0 0.3 reverb 15 norm -3 \
         reverse silence 1 0.005 "${TAIL_FLOOR_DB}d" reverse \
         pad "$LEAD_IN_SECONDS" 0
+    loudness_match "$work/voice_room.wav" "$out" "$rms" "$VOICE_PEAK_CEILING_DB"
 }
 
 # Mix files at their own levels (sox -m would halve each): mix_wav OUT IN...

@@ -91,7 +91,7 @@ public:
     void send(HttpRequest* request);
     // Apply to requests sent afterwards. Connect: seconds to establish the connection.
     // Read: the transfer fails when no byte arrives for this long once connected (checked
-    // about once a second).
+    // about once a second). Zero or less: curl's 300 s connect limit, no read limit.
     void setTimeoutForConnect(double seconds) { connectTimeoutSeconds_ = seconds; }
     double timeoutForConnect() const { return connectTimeoutSeconds_; }
     void setTimeoutForRead(double seconds) { readTimeoutSeconds_ = seconds; }

@@ -47,6 +47,7 @@ struct ProgressWatch {
 int watchProgress(void* user, curl_off_t, curl_off_t downloadedBytes, curl_off_t, curl_off_t) {
     auto* watch = static_cast<ProgressWatch*>(user);
     if (watch->abort->load()) return 1;
+    if (watch->readTimeout <= std::chrono::steady_clock::duration::zero()) return 0;
     auto now = std::chrono::steady_clock::now();
     curl_off_t connectMicroseconds = 0;
     curl_easy_getinfo(watch->handle, CURLINFO_CONNECT_TIME_T, &connectMicroseconds);

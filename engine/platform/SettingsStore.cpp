@@ -6,17 +6,21 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <system_error>
 
 #include <pugixml.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileSystem.h"
 
 namespace engine {
 namespace {
@@ -79,6 +83,15 @@ bool replaceFileAtomically(const std::string& finalPath, const std::string& temp
     return true;
 }
 
+bool readRegularFile(const std::string& path, std::string& bytes) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
 }  // namespace
 
 SettingsStore& SettingsStore::shared() {
@@ -93,10 +106,16 @@ void SettingsStore::open(const std::string& filePath) {
     std::error_code error;
     if (!std::filesystem::exists(filePath, error) && !error) return;  // first run
 
+    // Read here rather than by pugixml, which misreads a folder as a huge file.
+    std::string bytes;
+    if (!readRegularFile(filePath, bytes)) {
+        log("SettingsStore: cannot read \"%s\"; using defaults", filePath.c_str());
+        return;
+    }
     pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_file(filePath.c_str(), kParseOptions);
+    pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(), kParseOptions);
     if (!parsed) {
-        log("SettingsStore: cannot read \"%s\" (%s); using defaults", filePath.c_str(),
+        log("SettingsStore: \"%s\" is not a settings file (%s); using defaults", filePath.c_str(),
             parsed.description());
         return;
     }
@@ -110,6 +129,12 @@ void SettingsStore::open(const std::string& filePath) {
         pugi::xml_attribute key = entry.attribute(kKeyAttribute);
         if (key) values_[key.value()] = entry.text().get();
     }
+}
+
+void SettingsStore::openInWritableDirectory() {
+    const std::string& directory = FileSystem::shared().writablePath();
+    assert(!directory.empty() && "call FileSystem::setWritablePath before opening the settings");
+    open(directory + kFileName);
 }
 
 bool SettingsStore::boolForKey(const std::string& key, bool defaultValue) const {

@@ -11,11 +11,15 @@ namespace engine {
 
 class SettingsStore {
 public:
+    static constexpr const char* kFileName = "settings.xml";  // in the writable directory
+
     static SettingsStore& shared();
 
     // Loads the store from `filePath` (replacing what is in memory). A missing file is
     // an empty store; an unreadable or corrupt one is empty too and logs one line.
     void open(const std::string& filePath);
+    // open() on kFileName in the FileSystem's writable directory (set that first).
+    void openInWritableDirectory();
     const std::string& filePath() const { return filePath_; }
 
     bool boolForKey(const std::string& key, bool defaultValue = false) const;

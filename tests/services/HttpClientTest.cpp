@@ -272,9 +272,14 @@ TEST_F(HttpClientTest, CompletesRequestsInTheOrderSent) {
 
 TEST_F(HttpClientTest, ShutdownAbortsTheRunningTransferAndDropsItsHandler) {
     Outcome stalled;
-    send(url("/stall"), stalled);  // would take the full 60 s read time-out
+    send(url("/stall?id=shutdown"), stalled);  // would take the full 60 s read time-out
     Outcome queued;
     send(url("/ok"), queued);
+    // Once the server has seen the request, the transfer is running on the worker.
+    std::string line;
+    while ((line = server_->readLine()) != "STALLED shutdown") {
+        ASSERT_FALSE(line.empty()) << "the test server exited";
+    }
     client().shutdown();
     engine::MainThreadQueue::shared().drain();
     EXPECT_EQ(stalled.handlerRuns, 0);

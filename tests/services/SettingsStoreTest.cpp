@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "ServiceTestSupport.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/SettingsStore.h"
 
 using plumcrest::test::LogCapture;
@@ -149,6 +150,19 @@ TEST_F(SettingsStoreTest, UnreadableFileGivesDefaultsAndOneLogLine) {
     store.open(settingsPath());
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(store.intForKey("GameSessionCount", 9), 9);
+}
+
+TEST_F(SettingsStoreTest, OpensItsFileInTheWritableDirectory) {
+    engine::FileSystem& fileSystem = engine::FileSystem::shared();
+    std::string savedWritablePath = fileSystem.writablePath();
+    fileSystem.setWritablePath(temp_.file("data"));
+    engine::SettingsStore store;
+    store.openInWritableDirectory();
+    EXPECT_EQ(store.filePath(), temp_.file("data/settings.xml"));
+    store.setBoolForKey("PelkoPrivacyPolicy", true);
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(std::filesystem::is_regular_file(temp_.file("data/settings.xml")));
+    fileSystem.setWritablePath(savedWritablePath);
 }
 
 }  // namespace

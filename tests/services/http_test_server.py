@@ -12,7 +12,8 @@ Routes:
   /truncated          200 announcing 1000 bytes, sends 100, then closes
   /big-declared?n=N   200 with Content-Length N, then N bytes
   /big-streamed?n=N   200 without Content-Length (ends at close), N bytes
-  /stall              200 announcing 1000 bytes, sends 10, then waits for the client to leave
+  /stall?id=X         200 announcing 1000 bytes, sends 10, prints "STALLED X" on
+                      standard output, then waits for the client to leave
 """
 import socket
 import socketserver
@@ -78,6 +79,7 @@ class Handler(socketserver.BaseRequestHandler):
             self.stream(total)
         elif path == "/stall":
             self.request.sendall(head(200, "OK", [("Content-Length", 1000)]) + b"z" * 10)
+            print(f"STALLED {query.get('id', [''])[0]}", flush=True)
             while self.request.recv(4096):
                 pass
         else:

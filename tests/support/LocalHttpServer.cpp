@@ -1,5 +1,5 @@
 // Spawns `python3 <script>` with pipes on its standard input and output, reads the port
-// line, and on destruction closes the input and reaps the process.
+// line, and on destruction closes both pipes and reaps the process.
 #include "support/LocalHttpServer.h"
 
 #include <fcntl.h>
@@ -20,7 +20,7 @@ constexpr const char* kInterpreter = "python3";
 constexpr const char* kPortPrefix = "PORT ";
 
 // Reads one line from `fd` (without the newline); empty at end of file.
-std::string readLine(int fd) {
+std::string readLineFrom(int fd) {
     std::string line;
     char c = 0;
     while (::read(fd, &c, 1) == 1 && c != '\n') line.push_back(c);
@@ -60,8 +60,8 @@ LocalHttpServer::LocalHttpServer(const std::string& scriptPath,
         ::close(fromChild[0]);
         return;
     }
-    std::string line = readLine(fromChild[0]);
-    ::close(fromChild[0]);
+    stdoutFd_ = fromChild[0];
+    std::string line = readLine();
     if (line.rfind(kPortPrefix, 0) == 0) port_ = std::atoi(line.c_str() + std::strlen(kPortPrefix));
     if (port_ <= 0)
         std::fprintf(stderr, "LocalHttpServer: %s printed no port\n", scriptPath.c_str());
@@ -69,10 +69,15 @@ LocalHttpServer::LocalHttpServer(const std::string& scriptPath,
 
 LocalHttpServer::~LocalHttpServer() {
     if (stdinFd_ >= 0) ::close(stdinFd_);
+    if (stdoutFd_ >= 0) ::close(stdoutFd_);
     if (pid_ > 0) {
         int status = 0;
         ::waitpid(pid_, &status, 0);
     }
+}
+
+std::string LocalHttpServer::readLine() {
+    return stdoutFd_ >= 0 ? readLineFrom(stdoutFd_) : "";
 }
 
 std::string LocalHttpServer::baseUrl() const {

@@ -24,10 +24,14 @@ public:
     int port() const { return port_; }
     // "http://127.0.0.1:<port>"
     std::string baseUrl() const;
+    // The next line the script prints after its port line (blocks until it comes); empty
+    // once the script has exited. Scripts use it to say that a request has arrived.
+    std::string readLine();
 
 private:
     pid_t pid_ = -1;
     int stdinFd_ = -1;
+    int stdoutFd_ = -1;
     int port_ = 0;
 };
 

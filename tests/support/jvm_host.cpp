@@ -17,6 +17,7 @@ namespace {
 #ifndef PLUMCREST_TEST_HOST_JAR
 #define PLUMCREST_TEST_HOST_JAR ""
 #define PLUMCREST_TEST_HOST_LACKING_JAR ""
+#define PLUMCREST_TEST_HOST_INSIDE_JAR ""
 #endif
 
 constexpr const char* kCallLogClass = "org/plumcrest/testhost/CallLog";
@@ -80,9 +81,7 @@ std::string exceptionClassName(JNIEnv* env) {
     return text;
 }
 
-void bindExportedNatives(JNIEnv* env, const char* classPath) {
-    jclass type = env->FindClass(classPath);
-    if (!type) fail(classPath);
+void bindExportedNatives(JNIEnv* env, jclass type, const char* classPath) {
     jclass nativeMethods = env->FindClass(kNativeMethodsClass);
     jmethodID describe =
         env->GetStaticMethodID(nativeMethods, "describe", "(Ljava/lang/Class;)[Ljava/lang/String;");
@@ -106,7 +105,6 @@ void bindExportedNatives(JNIEnv* env, const char* classPath) {
     }
     env->DeleteLocalRef(lines);
     env->DeleteLocalRef(nativeMethods);
-    env->DeleteLocalRef(type);
 }
 
 void JNICALL runBodyInsideHost(JNIEnv*, jclass) {
@@ -114,30 +112,10 @@ void JNICALL runBodyInsideHost(JNIEnv*, jclass) {
     (*bodyInsideHost)();
 }
 
-jclass loadInsideHostClass(JNIEnv* env) {
-    jclass nativeMethods = env->FindClass(kNativeMethodsClass);
-    jmethodID isolatedLoader = env->GetStaticMethodID(
-        nativeMethods, "isolatedLoader", "(Ljava/lang/String;)Ljava/lang/ClassLoader;");
-    jmethodID load = env->GetStaticMethodID(
-        nativeMethods, "load", "(Ljava/lang/ClassLoader;Ljava/lang/String;)Ljava/lang/Class;");
-    jstring jarPath = env->NewStringUTF(PLUMCREST_TEST_HOST_LACKING_JAR);
-    jobject loader = env->CallStaticObjectMethod(nativeMethods, isolatedLoader, jarPath);
-    checkNoException(env, "NativeMethods.isolatedLoader");
-    jstring binaryName = env->NewStringUTF(kInsideHostBinaryName);
-    auto insideHost =
-        static_cast<jclass>(env->CallStaticObjectMethod(nativeMethods, load, loader, binaryName));
-    checkNoException(env, "the host without methods did not load (lacking jar missing?)");
-    if (!insideHost) fail("the host without methods did not load (lacking jar missing?)");
-    JNINativeMethod run{const_cast<char*>("run"), const_cast<char*>("()V"),
-                        reinterpret_cast<void*>(&runBodyInsideHost)};
-    if (env->RegisterNatives(insideHost, &run, 1) != JNI_OK) fail("InsideHost.run");
-    auto global = static_cast<jclass>(env->NewGlobalRef(insideHost));
-    env->DeleteLocalRef(insideHost);
-    env->DeleteLocalRef(binaryName);
-    env->DeleteLocalRef(loader);
-    env->DeleteLocalRef(jarPath);
-    env->DeleteLocalRef(nativeMethods);
-    return global;
+std::string binaryNameOf(const char* classPath) {
+    std::string binaryName = classPath;
+    for (char& c : binaryName) c = c == '/' ? '.' : c;
+    return binaryName;
 }
 
 }  // namespace
@@ -178,8 +156,12 @@ JvmHost::JvmHost() {
     if (!callLog) fail("the recording host did not load (jar missing?)");
     callLogClass_ = static_cast<jclass>(env->NewGlobalRef(callLog));
     env->DeleteLocalRef(callLog);
-    for (const char* classPath : kClassesWithNatives) bindExportedNatives(env, classPath);
-    insideHostClass_ = loadInsideHostClass(env);
+    for (const char* classPath : kClassesWithNatives) {
+        jclass type = env->FindClass(classPath);
+        if (!type) fail(classPath);
+        bindExportedNatives(env, type, classPath);
+        env->DeleteLocalRef(type);
+    }
 }
 
 JNIEnv* JvmHost::env() const {
@@ -256,12 +238,98 @@ void JvmHost::setStringResult(const std::string& method, const std::optional<std
     e->DeleteLocalRef(name);
 }
 
-void JvmHost::runInHostWithoutMethods(const std::function<void()>& body) {
+void JvmHost::setThrows(const std::string& method) {
     JNIEnv* e = env();
+    jstring name = javaString(method);
+    e->CallStaticVoidMethod(
+        callLogClass_, e->GetStaticMethodID(callLogClass_, "setThrows", "(Ljava/lang/String;)V"),
+        name);
+    checkNoException(e, "CallLog.setThrows");
+    e->DeleteLocalRef(name);
+}
+
+void JvmHost::runInHostWithoutMethods(const std::function<void()>& body) {
+    if (!hostWithoutMethods_) {
+        hostWithoutMethods_ = new IsolatedHost(env(), std::string(PLUMCREST_TEST_HOST_LACKING_JAR) +
+                                                          ":" + PLUMCREST_TEST_HOST_INSIDE_JAR);
+    }
+    hostWithoutMethods_->run(body);
+}
+
+IsolatedHost* JvmHost::desktopHost(bool withAds) {
+#ifdef PLUMCREST_DESKTOP_HOST_JAR
+    IsolatedHost*& host = desktopHosts_[withAds ? 1 : 0];
+    if (!host) {
+        const char* jar = withAds ? PLUMCREST_DESKTOP_HOST_JAR : PLUMCREST_DESKTOP_HOST_NOADS_JAR;
+        host = new IsolatedHost(env(), std::string(jar) + ":" + PLUMCREST_TEST_HOST_INSIDE_JAR);
+    }
+    return host;
+#else
+    static_cast<void>(withAds);
+    return nullptr;
+#endif
+}
+
+IsolatedHost::IsolatedHost(JNIEnv* env, const std::string& jarPaths) {
+    jclass nativeMethods = env->FindClass(kNativeMethodsClass);
+    jmethodID isolatedLoader = env->GetStaticMethodID(
+        nativeMethods, "isolatedLoader", "(Ljava/lang/String;)Ljava/lang/ClassLoader;");
+    jstring paths = env->NewStringUTF(jarPaths.c_str());
+    jobject loader = env->CallStaticObjectMethod(nativeMethods, isolatedLoader, paths);
+    checkNoException(env, "NativeMethods.isolatedLoader");
+    loader_ = env->NewGlobalRef(loader);
+    env->DeleteLocalRef(loader);
+    env->DeleteLocalRef(paths);
+    env->DeleteLocalRef(nativeMethods);
+
+    insideHost_ = findClass(kInsideHostBinaryName);
+    if (!insideHost_) fail("InsideHost did not load (inside jar missing?)");
+    JNINativeMethod run{const_cast<char*>("run"), const_cast<char*>("()V"),
+                        reinterpret_cast<void*>(&runBodyInsideHost)};
+    if (env->RegisterNatives(insideHost_, &run, 1) != JNI_OK) fail("InsideHost.run");
+    for (const char* classPath : kClassesWithNatives) {
+        if (jclass type = findClass(binaryNameOf(classPath).c_str())) {
+            bindExportedNatives(env, type, classPath);
+            env->DeleteGlobalRef(type);
+        }
+    }
+}
+
+jclass IsolatedHost::findClass(const char* binaryName) {
+    JNIEnv* env = JvmHost::shared().env();
+    jclass nativeMethods = env->FindClass(kNativeMethodsClass);
+    jmethodID load = env->GetStaticMethodID(
+        nativeMethods, "load", "(Ljava/lang/ClassLoader;Ljava/lang/String;)Ljava/lang/Class;");
+    jstring name = env->NewStringUTF(binaryName);
+    auto type =
+        static_cast<jclass>(env->CallStaticObjectMethod(nativeMethods, load, loader_, name));
+    // A class the host lacks is an answer, not a fault.
+    if (env->ExceptionCheck()) env->ExceptionClear();
+    jclass global = type ? static_cast<jclass>(env->NewGlobalRef(type)) : nullptr;
+    env->DeleteLocalRef(type);
+    env->DeleteLocalRef(name);
+    env->DeleteLocalRef(nativeMethods);
+    return global;
+}
+
+void IsolatedHost::run(const std::function<void()>& body) {
+    JNIEnv* env = JvmHost::shared().env();
     bodyInsideHost = &body;
-    e->CallStaticVoidMethod(insideHostClass_, e->GetStaticMethodID(insideHostClass_, "run", "()V"));
-    checkNoException(e, "InsideHost.run");
+    env->CallStaticVoidMethod(insideHost_, env->GetStaticMethodID(insideHost_, "run", "()V"));
+    checkNoException(env, "InsideHost.run");
     bodyInsideHost = nullptr;
+}
+
+void IsolatedHost::callStaticVoid(const char* binaryName, const char* method, const char* signature,
+                                  const std::vector<jvalue>& arguments) {
+    JNIEnv* env = JvmHost::shared().env();
+    jclass type = findClass(binaryName);
+    ASSERT_NE(type, nullptr) << binaryName;
+    jmethodID id = env->GetStaticMethodID(type, method, signature);
+    ASSERT_NE(id, nullptr) << method << signature;
+    env->CallStaticVoidMethodA(type, id, arguments.empty() ? nullptr : arguments.data());
+    EXPECT_EQ(exceptionClassName(env), "") << binaryName << "." << method;
+    env->DeleteGlobalRef(type);
 }
 
 std::string JvmHost::callStaticVoid(const char* classPath, const char* method,

@@ -30,6 +30,27 @@ struct RecordedCall {
     bool operator==(const RecordedCall&) const = default;
 };
 
+// A second host in the same JVM: its own class loader over some jars, whose host classes
+// have their natives bound to the library like the recording host's.
+class IsolatedHost {
+public:
+    // Runs body inside a native frame of a class of this host: class lookups from the
+    // library during body find this host's classes.
+    void run(const std::function<void()>& body);
+    // A class of this host by binary name ("org.plumcrest.engine.EngineActivity"); a
+    // global reference, or null when the host has no such class.
+    jclass findClass(const char* binaryName);
+    // Calls a static void method of this host, failing the test on a Java exception.
+    void callStaticVoid(const char* binaryName, const char* method, const char* signature,
+                        const std::vector<jvalue>& arguments);
+
+private:
+    friend class JvmHost;
+    IsolatedHost(JNIEnv* env, const std::string& jarPaths);
+    jobject loader_ = nullptr;     // global reference
+    jclass insideHost_ = nullptr;  // global reference
+};
+
 class JvmHost {
 public:
     // Starts the JVM on first use (on the calling thread, which stays attached) and hands
@@ -46,10 +67,15 @@ public:
     void setIntResult(const std::string& method, int value);
     void setBooleanResult(const std::string& method, bool value);
     void setStringResult(const std::string& method, const std::optional<std::string>& value);
+    // The method records its call and then throws a Java exception.
+    void setThrows(const std::string& method);
 
     // Runs body inside a native frame of a class from the host without methods: class
     // lookups during body find the classes of that host, which lack every method.
     void runInHostWithoutMethods(const std::function<void()>& body);
+    // The desktop Java host of host/java, with or without its ad SDK methods; null when
+    // it was not built.
+    IsolatedHost* desktopHost(bool withAds);
 
     // Calls a static Java method (a native callback, typically) as the host would, and
     // returns the class name of any exception it threw (empty when none), clearing it.
@@ -60,9 +86,10 @@ public:
 
 private:
     JvmHost();
-    jclass callLogClass_ = nullptr;     // global reference
-    jclass insideHostClass_ = nullptr;  // global reference, from the host without methods
+    jclass callLogClass_ = nullptr;  // global reference
     JavaVM* vm_ = nullptr;
+    IsolatedHost* hostWithoutMethods_ = nullptr;
+    IsolatedHost* desktopHosts_[2] = {nullptr, nullptr};  // without, with ads
 };
 
 // Base fixture for tests against the JVM host: a clean host before each test and no

@@ -5,8 +5,10 @@ package org.plumcrest.testhost;
 
 import java.util.ArrayList;
 import java.util.HashMap;
+import java.util.HashSet;
 import java.util.List;
 import java.util.Map;
+import java.util.Set;
 
 public final class CallLog {
     private static final StackWalker WALKER =
@@ -16,6 +18,7 @@ public final class CallLog {
 
     private static final List<String[]> calls = new ArrayList<>();
     private static final Map<String, Object> results = new HashMap<>();
+    private static final Set<String> throwing = new HashSet<>();
 
     private CallLog() {}
 
@@ -50,6 +53,9 @@ public final class CallLog {
             record[3 + i] = arguments[i] == null ? null : String.valueOf(arguments[i]);
         }
         calls.add(record);
+        if (throwing.contains(record[1])) {
+            throw new IllegalStateException("stand-in " + record[1] + " set to throw");
+        }
         return record[1];
     }
 
@@ -64,6 +70,12 @@ public final class CallLog {
     public static synchronized void reset() {
         calls.clear();
         results.clear();
+        throwing.clear();
+    }
+
+    // The method records its call and then throws, as a failing host SDK would.
+    public static synchronized void setThrows(String method) {
+        throwing.add(method);
     }
 
     public static synchronized void setIntResult(String method, int value) {

@@ -22,9 +22,14 @@ public final class NativeMethods {
         return natives.toArray(new String[0]);
     }
 
-    // A loader that sees only the given jar (and the JDK), for the host without methods.
-    public static ClassLoader isolatedLoader(String jarPath) throws Exception {
-        java.net.URL[] urls = {new java.io.File(jarPath).toURI().toURL()};
+    // A loader that sees only the given jars (separated by the path separator) and the
+    // JDK: a second host beside the recording one.
+    public static ClassLoader isolatedLoader(String jarPaths) throws Exception {
+        String[] paths = jarPaths.split(java.io.File.pathSeparator);
+        java.net.URL[] urls = new java.net.URL[paths.length];
+        for (int i = 0; i < paths.length; i++) {
+            urls[i] = new java.io.File(paths[i]).toURI().toURL();
+        }
         return new java.net.URLClassLoader(urls, ClassLoader.getPlatformClassLoader());
     }
 

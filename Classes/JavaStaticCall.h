@@ -1,0 +1,99 @@
+// The one calling pattern every bridge to the Java host uses: look the static method up,
+// make Java strings of the text arguments in order, call, delete the class reference and
+// then the strings. A missing class or method gives the caller's default result.
+#pragma once
+
+#include <jni.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/platform/JniLookup.h"
+
+class JavaStaticCall {
+public:
+    static constexpr const char* kAdsHandlerClass = "com/pelkoapps/AdNetworks/AdsHandler";
+    static constexpr const char* kGameCenterClass = "com/android/googleplayservices/GameCenter";
+    // The engine's host activity: "openURL" and the Tapjoy connection live here.
+    static constexpr const char* kEngineActivityClass = "org/plumcrest/engine/EngineActivity";
+    static constexpr const char* kChartboostBridgeClass =
+        "com/pelkoapps/AdNetworks/ChartboostBridge";
+
+    // Arguments: texts (std::string or literals) cross as Java strings, int as jint and
+    // jlong as jlong, matching the signature the caller gives.
+    template <typename... Arguments>
+    static void callVoid(const char* classPath, const char* method, const char* signature,
+                         const Arguments&... arguments) {
+        call(
+            classPath, method, signature, false,
+            [](JNIEnv* env, jclass type, jmethodID id, const jvalue* values) {
+                env->CallStaticVoidMethodA(type, id, values);
+                return false;
+            },
+            arguments...);
+    }
+
+    // True only when the method exists and returned true.
+    template <typename... Arguments>
+    static bool callBoolean(const char* classPath, const char* method, const char* signature,
+                            const Arguments&... arguments) {
+        return call(
+            classPath, method, signature, false,
+            [](JNIEnv* env, jclass type, jmethodID id, const jvalue* values) {
+                return env->CallStaticBooleanMethodA(type, id, values) == JNI_TRUE;
+            },
+            arguments...);
+    }
+
+    // 0 when the method is missing.
+    template <typename... Arguments>
+    static int callInt(const char* classPath, const char* method, const char* signature,
+                       const Arguments&... arguments) {
+        return call(
+            classPath, method, signature, 0,
+            [](JNIEnv* env, jclass type, jmethodID id, const jvalue* values) {
+                return static_cast<int>(env->CallStaticIntMethodA(type, id, values));
+            },
+            arguments...);
+    }
+
+    // A method without arguments returning a Java string; empty when the method is
+    // missing or returned null.
+    static std::optional<std::string> callString(const char* classPath, const char* method,
+                                                 const char* signature);
+
+private:
+    struct JavaArgument {
+        jvalue value{};
+        jstring createdString = nullptr;  // deleted after the call
+    };
+
+    static JavaArgument toJava(JNIEnv* env, const std::string& text);
+    static JavaArgument toJava(JNIEnv*, jint number);
+    static JavaArgument toJava(JNIEnv*, jlong number);
+    // Logs and clears an exception the Java method threw; true when there was one.
+    static bool clearThrownException(JNIEnv* env, const char* method);
+
+    template <typename Result, typename Invoke, typename... Arguments>
+    static Result call(const char* classPath, const char* method, const char* signature,
+                       Result fallback, Invoke invoke, const Arguments&... arguments) {
+        engine::JniMethodInfo info;
+        if (!engine::jni::getStaticMethodInfo(info, classPath, method, signature)) {
+            return fallback;
+        }
+        // Braced initialisation converts the arguments strictly in order.
+        std::array<JavaArgument, sizeof...(Arguments)> converted{toJava(info.env, arguments)...};
+        std::array<jvalue, sizeof...(Arguments)> values{};
+        for (std::size_t i = 0; i < converted.size(); ++i) values[i] = converted[i].value;
+
+        Result result = invoke(info.env, info.classID, info.methodID, values.data());
+        if (clearThrownException(info.env, method)) result = fallback;
+
+        info.env->DeleteLocalRef(info.classID);
+        for (const JavaArgument& argument : converted) {
+            if (argument.createdString) info.env->DeleteLocalRef(argument.createdString);
+        }
+        return result;
+    }
+};

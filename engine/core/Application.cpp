@@ -1,0 +1,33 @@
+// The process-wide application pointer and the once-only launch.
+#include "engine/core/Application.h"
+
+#include <cassert>
+
+namespace engine {
+namespace {
+
+Application* sharedApplication = nullptr;
+
+}  // namespace
+
+Application* Application::shared() {
+    return sharedApplication;
+}
+
+Application::Application() {
+    assert(!sharedApplication && "create the application once; reach it with shared()");
+    sharedApplication = this;
+}
+
+Application::~Application() {
+    if (sharedApplication == this) sharedApplication = nullptr;
+}
+
+int Application::run() {
+    if (launched_) return 0;
+    launched_ = true;
+    applicationDidFinishLaunching();
+    return 0;
+}
+
+}  // namespace engine

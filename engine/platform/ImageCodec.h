@@ -1,0 +1,27 @@
+// Picture decoding by content (PNG, JPEG, TIFF, anything SDL_image reads) into RGBA
+// images, and PNG saving with or without the alpha channel. Never throws; failures are
+// reported by the return value with SDL_image's reason, and the caller logs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/platform/Image.h"
+
+namespace engine {
+
+struct DecodeResult {
+    std::optional<Image> image;  // empty when the bytes are no picture we can read
+    std::string error;           // why, when `image` is empty
+};
+
+DecodeResult decodeImage(const std::uint8_t* bytes, std::size_t length);
+
+// Writes `image` to `path` as PNG; without alpha the pixels are written opaque (RGB).
+// Returns false, with the reason in `error` when given, if the file cannot be written.
+bool savePng(const Image& image, const std::string& path, bool keepAlpha,
+             std::string* error = nullptr);
+
+}  // namespace engine

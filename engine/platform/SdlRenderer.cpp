@@ -1,0 +1,191 @@
+#include "engine/platform/SdlRenderer.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/scene/DrawList.h"
+#include "engine/scene/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int kIndicesPerQuad = 6;
+constexpr int kQuadIndexPattern[kIndicesPerQuad] = {0, 1, 2, 0, 2, 3};  // BL BR TR, BL TR TL
+
+SDL_BlendMode sdlBlendMode(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// A texture's copy on one SDL renderer. The renderer may go first (it destroys its own
+// textures then), so the copy only destroys the SDL texture while the renderer lives.
+class SdlTextureCopy : public TextureGpuCopy {
+public:
+    SdlTextureCopy(SDL_Texture* texture, std::weak_ptr<void> rendererAlive)
+        : texture(texture), rendererAlive(std::move(rendererAlive)) {}
+    ~SdlTextureCopy() override {
+        if (!rendererAlive.expired()) SDL_DestroyTexture(texture);
+    }
+    SDL_Texture* texture;
+    std::weak_ptr<void> rendererAlive;
+};
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, bool headless)
+    : window_(window), renderer_(renderer), headless_(headless) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+}
+
+SdlRenderer::~SdlRenderer() {
+    liveness_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size SdlRenderer::framePixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void SdlRenderer::renderFrame(const DrawList& list, Color4B clearColor) {
+    submitFrame(list, clearColor);
+    if (captureRequested_ && !headless_) capturedBeforePresent_ = readPixels();
+    captureRequested_ = false;
+    present();
+}
+
+SDL_Texture* SdlRenderer::textureFor(const Texture* texture) {
+    if (texture->isEmpty()) return nullptr;
+    auto* copy = dynamic_cast<SdlTextureCopy*>(texture->gpuCopy());
+    if (copy && copy->rendererAlive.lock().get() == liveness_.get()) return copy->texture;
+
+    const Image& image = texture->image();
+    SDL_Texture* uploaded = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                              SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!uploaded) {
+        log("Texture: cannot upload %s (%dx%d): %s", texture->sourcePath().c_str(), image.width,
+            image.height, SDL_GetError());
+        texture->setGpuCopy(nullptr);
+        return nullptr;
+    }
+    SDL_UpdateTexture(uploaded, nullptr, image.rgba.data(), image.width * 4);
+    SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
+    texture->setGpuCopy(std::make_unique<SdlTextureCopy>(uploaded, liveness_));
+    return uploaded;
+}
+
+void SdlRenderer::flushBatch(SDL_Texture* texture, int blendMode) {
+    if (vertices_.empty()) return;
+    auto mode = static_cast<SDL_BlendMode>(blendMode);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    ++lastFrameDrawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SdlRenderer::applyClip(const std::vector<SDL_Rect>& clipStack) {
+    if (clipStack.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else {
+        SDL_RenderSetClipRect(renderer_, &clipStack.back());
+    }
+}
+
+void SdlRenderer::submitFrame(const DrawList& list, Color4B clearColor) {
+    lastFrameDrawCalls_ = 0;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(renderer_);
+
+    const float frameHeight = framePixelSize().height;
+    std::vector<SDL_Rect> clipStack;
+    SDL_Texture* batchTexture = nullptr;
+    int batchBlend = SDL_BLENDMODE_BLEND;
+    vertices_.clear();
+    indices_.clear();
+
+    for (const DrawCommand& command : list.commands()) {
+        if (command.kind == DrawCommand::Kind::PushClip) {
+            flushBatch(batchTexture, batchBlend);
+            const Rect& world = command.clipRect;
+            SDL_Rect pixels{static_cast<int>(std::floor(world.minX())),
+                            static_cast<int>(std::floor(frameHeight - world.maxY())),
+                            static_cast<int>(std::ceil(world.size.width)),
+                            static_cast<int>(std::ceil(world.size.height))};
+            if (!clipStack.empty()) {
+                SDL_Rect nested{};
+                if (!SDL_IntersectRect(&clipStack.back(), &pixels, &nested)) nested = {0, 0, 0, 0};
+                pixels = nested;
+            }
+            clipStack.push_back(pixels);
+            applyClip(clipStack);
+            continue;
+        }
+        if (command.kind == DrawCommand::Kind::PopClip) {
+            flushBatch(batchTexture, batchBlend);
+            if (!clipStack.empty()) clipStack.pop_back();
+            applyClip(clipStack);
+            continue;
+        }
+
+        SDL_Texture* texture = nullptr;
+        if (command.texture) {
+            texture = textureFor(command.texture);
+            if (!texture) continue;  // an empty or failed picture draws nothing
+        }
+        int blend = sdlBlendMode(command.blend);
+        if (texture != batchTexture || blend != batchBlend) {
+            flushBatch(batchTexture, batchBlend);
+            batchTexture = texture;
+            batchBlend = blend;
+        }
+        int first = static_cast<int>(vertices_.size());
+        for (const DrawVertex& corner : command.corners) {
+            vertices_.push_back(SDL_Vertex{
+                SDL_FPoint{corner.position.x, frameHeight - corner.position.y},
+                SDL_Color{corner.color.r, corner.color.g, corner.color.b, corner.color.a},
+                SDL_FPoint{corner.u, corner.v}});
+        }
+        for (int index : kQuadIndexPattern) indices_.push_back(first + index);
+    }
+    flushBatch(batchTexture, batchBlend);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::present() {
+    SDL_RenderPresent(renderer_);
+}
+
+std::optional<Image> SdlRenderer::readPixels() {
+    Size size = framePixelSize();
+    Image image;
+    image.width = static_cast<int>(size.width);
+    image.height = static_cast<int>(size.height);
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    if (image.empty() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                              image.rgba.data(), image.width * 4) != 0) {
+        log("Screen capture failed: %s", SDL_GetError());
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::optional<Image> SdlRenderer::captureFrame() {
+    if (headless_) return readPixels();
+    if (capturedBeforePresent_) return std::exchange(capturedBeforePresent_, std::nullopt);
+    log("Screen capture: no frame kept; call captureNextFrame() before the frame is drawn");
+    return std::nullopt;
+}
+
+}  // namespace engine

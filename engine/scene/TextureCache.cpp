@@ -1,0 +1,97 @@
+#include "engine/scene/TextureCache.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/ImageCodec.h"
+
+namespace engine {
+
+TextureCache& TextureCache::shared() {
+    static TextureCache cache;
+    return cache;
+}
+
+std::string TextureCache::resolve(const std::string& path) {
+    return FileSystem::shared().locate(path);
+}
+
+Texture* TextureCache::load(const std::string& path, Report report) {
+    if (Texture* kept = textureForKey(path)) return kept;
+    std::string fullPath = path.empty() ? std::string() : resolve(path);
+    if (fullPath.empty()) {
+        if (report == Report::LogFailure) log("Texture: picture not found: \"%s\"", path.c_str());
+        return Texture::createEmpty(path);
+    }
+    auto bytes = FileSystem::shared().readFile(fullPath);
+    DecodeResult decoded = bytes ? decodeImage(bytes->data(), bytes->size()) : DecodeResult{};
+    if (!decoded.image) {
+        if (report == Report::LogFailure) {
+            log("Texture: cannot decode \"%s\": %s", fullPath.c_str(),
+                bytes ? decoded.error.c_str() : "unreadable file");
+        }
+        return Texture::createEmpty(path);
+    }
+    Texture* texture = Texture::createWithImage(std::move(*decoded.image), fullPath);
+    textures_[path] = texture;
+    return texture;
+}
+
+Texture* TextureCache::addImage(const std::string& path) {
+    return load(path, Report::LogFailure);
+}
+
+Texture* TextureCache::addImageFromMemory(const std::uint8_t* bytes, std::size_t length,
+                                          const std::string& key) {
+    if (Texture* kept = textureForKey(key)) return kept;
+    DecodeResult decoded = decodeImage(bytes, length);
+    if (!decoded.image) {
+        log("Texture: cannot decode picture data \"%s\": %s", key.c_str(), decoded.error.c_str());
+        return Texture::createEmpty(key);
+    }
+    Texture* texture = Texture::createWithImage(std::move(*decoded.image));
+    if (!key.empty()) textures_[key] = texture;
+    return texture;
+}
+
+bool TextureCache::canLoadImage(const std::string& path) {
+    return !load(path, Report::Quiet)->isEmpty();
+}
+
+Texture* TextureCache::textureForKey(const std::string& key) const {
+    auto found = textures_.find(key);
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    textures_.erase(key);
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_, [](const auto& entry) {
+        return entry.second->referenceCount() == 1;  // only our RefPtr holds it
+    });
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
+
+void TextureCache::reloadAllTextures() {
+    for (auto& [key, texture] : textures_) {
+        if (texture->sourcePath().empty()) {
+            texture->replaceImage(Image(texture->image()));
+            continue;
+        }
+        auto bytes = FileSystem::shared().readFile(texture->sourcePath());
+        DecodeResult decoded = bytes ? decodeImage(bytes->data(), bytes->size()) : DecodeResult{};
+        if (decoded.image) {
+            texture->replaceImage(std::move(*decoded.image));
+        } else {
+            log("Texture: cannot reload \"%s\"; keeping the pixels already decoded",
+                texture->sourcePath().c_str());
+            texture->replaceImage(Image(texture->image()));
+        }
+    }
+}
+
+}  // namespace engine

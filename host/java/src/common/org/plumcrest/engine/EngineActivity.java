@@ -1,0 +1,38 @@
+// The engine's host activity on the desktop: the launcher's entry points (configure once,
+// tick every frame), opening addresses, the Tapjoy connection, and the frame capture the
+// library implements.
+package org.plumcrest.engine;
+
+import org.plumcrest.host.DesktopHost;
+import org.plumcrest.host.Links;
+
+public final class EngineActivity {
+    private static final String CLASS_NAME = "EngineActivity";
+
+    private EngineActivity() {}
+
+    // Implemented by the launcher: writes the frame just drawn to a PNG file.
+    public static native boolean captureFrameToPng(String path);
+
+    // adsMode is "fill", "fail" or "off" (anything else counts as "fail"). The data folder
+    // receives host.jsonl; the gallery folder the saved pictures.
+    public static void configure(String dataDir, String galleryDir, boolean offline,
+            boolean signedIn, String adsMode) {
+        DesktopHost.get().configure(dataDir, galleryDir, offline, signedIn, adsMode);
+    }
+
+    // Called by the launcher once a frame on its main thread with the game's time; the
+    // host's callbacks into the library run here.
+    public static void tick(double gameSeconds) {
+        DesktopHost.get().tick(gameSeconds);
+    }
+
+    public static void openURL(String address) {
+        DesktopHost.get().call(CLASS_NAME, "openURL", address);
+        Links.open(address);
+    }
+
+    public static void requestTapjoy(String first, String second) {
+        DesktopHost.get().call(CLASS_NAME, "requestTapjoy", first, second);
+    }
+}

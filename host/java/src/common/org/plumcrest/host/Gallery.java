@@ -1,0 +1,54 @@
+// Saves the frame on screen into the gallery folder as
+// plumcrest-YYYYmmdd-HHMMSS-N.png, asking the library for the capture as an Android
+// host would capture its view.
+package org.plumcrest.host;
+
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.time.LocalDateTime;
+import java.time.format.DateTimeFormatter;
+
+public final class Gallery {
+    public static final String DEFAULT_PREFIX = "plumcrest";
+    private static final DateTimeFormatter STAMP = DateTimeFormatter.ofPattern("yyyyMMdd-HHmmss");
+
+    private static int savedCount; // N: the pictures saved in this run, from 1
+
+    private Gallery() {}
+
+    // The picture's name only supplies the prefix; anything but letters, digits, '-' and
+    // '_' is dropped so that it can never lead out of the gallery folder.
+    static String prefixFor(String name) {
+        String prefix = name == null ? "" : name.replaceAll("[^A-Za-z0-9_-]", "");
+        return prefix.isEmpty() ? DEFAULT_PREFIX : prefix;
+    }
+
+    // Queued: the capture reaches the library on the main thread at the next tick.
+    public static void requestSave(String name) {
+        DesktopHost.get().postNextFrame(() -> save(name));
+    }
+
+    static synchronized void save(String name) {
+        String folder = DesktopHost.get().galleryDir();
+        if (folder.isEmpty()) {
+            System.err.println("host: no gallery folder; the picture is not saved");
+            return;
+        }
+        try {
+            Path gallery = Path.of(folder);
+            Files.createDirectories(gallery);
+            String stamp = LocalDateTime.now().format(STAMP);
+            Path file;
+            do {
+                savedCount++;
+                file = gallery.resolve(prefixFor(name) + "-" + stamp + "-" + savedCount + ".png");
+            } while (Files.exists(file));
+            if (!org.plumcrest.engine.EngineActivity.captureFrameToPng(file.toString())) {
+                System.err.println("host: the library could not capture the frame for " + file);
+            }
+        } catch (IOException | RuntimeException e) {
+            System.err.println("host: saving the picture failed: " + e);
+        }
+    }
+}

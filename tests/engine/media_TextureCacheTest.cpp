@@ -1,0 +1,177 @@
+// The texture cache on real files in a temporary resource root: lookup order, decode by
+// content, missing, corrupt and truncated pictures (one log line, empty texture), the
+// quiet "can this picture be loaded" check, sharing, dropping unused and reloading.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/ImageCodec.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TextureCache.h"
+#include "support/HeadlessFrame.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kGreen{0, 255, 0, 255};
+
+class TextureCacheFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        root = testing_media::makeTempFolder("texture-cache");
+        std::filesystem::create_directories(root / "Images" / "Menu");
+        savedRoot = FileSystem::shared().resourceRoot();
+        savedDirectory = FileSystem::shared().resourceDirectory();
+        FileSystem::shared().setResourceRoot(root.string());
+        FileSystem::shared().setResourceDirectory("Images");
+        setLogSink([this](const std::string& line) { logLines.push_back(line); });
+        setLogToStandardError(false);
+    }
+    void TearDown() override {
+        setLogSink({});
+        setLogToStandardError(true);
+        TextureCache::shared().removeAllTextures();
+        AutoreleasePool::current().drain();
+        setTextureContentScaleFactor(1);
+        FileSystem::shared().setResourceRoot(savedRoot);
+        FileSystem::shared().setResourceDirectory(savedDirectory);
+        std::filesystem::remove_all(root);
+    }
+    void writePng(const std::string& relative, int width, int height, Color4B color) {
+        ASSERT_TRUE(savePng(testing_media::solidImage(width, height, color),
+                            (root / relative).string(), true));
+    }
+    void writeBytes(const std::string& relative, const std::string& bytes) {
+        std::ofstream(root / relative, std::ios::binary) << bytes;
+    }
+    std::string pngBytes(int width, int height, Color4B color) {
+        auto path = root / "scratch.png";
+        savePng(testing_media::solidImage(width, height, color), path.string(), true);
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::filesystem::remove(path);
+        return bytes;
+    }
+
+    std::filesystem::path root;
+    std::string savedRoot;
+    std::string savedDirectory;
+    std::vector<std::string> logLines;
+};
+
+TEST_F(TextureCacheFiles, LooksUnderTheResourceDirectoryFirstThenTheRoot) {
+    writePng("Images/Menu/button.png", 8, 4, kRed);
+    writePng("Menu.png", 6, 6, kGreen);
+    std::filesystem::create_directories(root / "Menu");
+    writePng("Menu/button.png", 2, 2, kGreen);  // shadowed by the Images copy
+
+    Texture* fromImages = TextureCache::shared().addImage("Menu/button.png");
+    EXPECT_EQ(fromImages->pixelWidth(), 8);
+    EXPECT_EQ(fromImages->image().pixelAt(0, 0), kRed);
+    Texture* fromRoot = TextureCache::shared().addImage("Menu.png");
+    EXPECT_EQ(fromRoot->pixelWidth(), 6);
+    EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(TextureCacheFiles, DecodesByContentNotByName) {
+    writeBytes("Images/photo.jpg", pngBytes(5, 3, kGreen));  // a PNG under a JPEG name
+    Texture* texture = TextureCache::shared().addImage("photo.jpg");
+    EXPECT_FALSE(texture->isEmpty());
+    EXPECT_EQ(texture->pixelHeight(), 3);
+}
+
+TEST_F(TextureCacheFiles, UnloadablePicturesGiveOneLogLineAndAnEmptyTexture) {
+    std::string valid = pngBytes(16, 16, kRed);
+    struct Case {
+        const char* name;
+        const char* path;
+        std::string contents;  // empty: no file at all
+    };
+    const Case cases[] = {
+        {"missing", "Images/nothing_here.png", ""},
+        {"garbage", "Images/garbage.png", "this is not a picture at all"},
+        {"truncated PNG", "Images/truncated.png", valid.substr(0, 40)},
+        {"one byte", "Images/tiny.png", " "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logLines.clear();
+        if (!c.contents.empty()) writeBytes(c.path, c.contents);
+        std::string relative = std::string(c.path).substr(std::string("Images/").size());
+        Texture* texture = TextureCache::shared().addImage(relative);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_TRUE(texture->isEmpty());
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find(relative), std::string::npos) << logLines[0];
+        EXPECT_EQ(TextureCache::shared().textureForKey(relative), nullptr)
+            << "failures are not kept";
+
+        Sprite* sprite = Sprite::create(relative);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->contentSize(), Size(0, 0));
+    }
+}
+
+TEST_F(TextureCacheFiles, CanLoadImageAnswersQuietlyAndSeesNewFiles) {
+    writeBytes("Images/broken.png", "xx");
+    EXPECT_FALSE(TextureCache::shared().canLoadImage("icon.png"));
+    EXPECT_FALSE(TextureCache::shared().canLoadImage("broken.png"));
+    EXPECT_FALSE(TextureCache::shared().canLoadImage(""));
+    EXPECT_TRUE(logLines.empty()) << logLines.front();
+
+    writePng("icon.png", 4, 4, kGreen);  // e.g. downloaded after the first question
+    EXPECT_TRUE(TextureCache::shared().canLoadImage("icon.png"));
+    auto absolute = (root / "icon.png").string();
+    EXPECT_TRUE(TextureCache::shared().canLoadImage(absolute));
+}
+
+TEST_F(TextureCacheFiles, SharesTexturesDropsUnusedAndReloads) {
+    writePng("Images/a.png", 4, 4, kRed);
+    writePng("Images/b.png", 4, 4, kRed);
+    Texture* a = TextureCache::shared().addImage("a.png");
+    EXPECT_EQ(TextureCache::shared().addImage("a.png"), a);
+    Sprite* holder = Sprite::create("b.png");
+    holder->retain();
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(TextureCache::shared().textureCount(), 2u);
+
+    TextureCache::shared().removeUnusedTextures();
+    EXPECT_EQ(TextureCache::shared().textureForKey("a.png"), nullptr);
+    ASSERT_EQ(TextureCache::shared().textureForKey("b.png"), holder->texture());
+
+    writePng("Images/b.png", 4, 4, kGreen);
+    TextureCache::shared().reloadAllTextures();
+    EXPECT_EQ(holder->texture()->image().pixelAt(1, 1), kGreen);
+
+    std::filesystem::remove(root / "Images" / "b.png");
+    TextureCache::shared().reloadAllTextures();  // a vanished file keeps what was decoded
+    EXPECT_EQ(holder->texture()->image().pixelAt(1, 1), kGreen);
+    holder->release();
+}
+
+TEST_F(TextureCacheFiles, ContentSizeIsPixelsOverTheContentScaleFactor) {
+    writePng("Images/wide.png", 200, 100, kRed);
+    setTextureContentScaleFactor(2);
+    Texture* texture = TextureCache::shared().addImage("wide.png");
+    EXPECT_EQ(texture->contentSize(), Size(100, 50));
+    EXPECT_EQ(Sprite::create("wide.png")->contentSize(), Size(100, 50));
+}
+
+TEST_F(TextureCacheFiles, DecodesFromMemoryUnderAKey) {
+    std::string bytes = pngBytes(3, 7, kGreen);
+    auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    Texture* texture = TextureCache::shared().addImageFromMemory(data, bytes.size(), "mem");
+    EXPECT_EQ(texture->pixelHeight(), 7);
+    EXPECT_EQ(TextureCache::shared().addImageFromMemory(nullptr, 0, "mem"), texture);
+    Texture* broken = TextureCache::shared().addImageFromMemory(data, 10, "bad");
+    EXPECT_TRUE(broken->isEmpty());
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("bad"), std::string::npos);
+}
+
+}  // namespace
