@@ -14,8 +14,8 @@ constexpr double kDueToleranceSeconds = 1e-9;
 }  // namespace
 
 struct Scheduler::Timer {
-    Callback callback;  // kept until the sweep, so a call-back may unschedule itself
-    Ref* target;        // weak
+    Callback callback;   // kept until the sweep, so a call-back may unschedule itself
+    Ref* target;         // weak
     TargetState* state;  // the target's entry; map nodes do not move, and it outlives us
     TimerKey key;
     double intervalSeconds;
