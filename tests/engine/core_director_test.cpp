@@ -145,7 +145,7 @@ TEST(Notifications, ObserversHearTheirNameOnlyAndMayRemoveThemselves) {
 
 TEST(Notifications, TheObjectPostedReachesTheObserver) {
     HeadlessHarness harness;
-    struct Listener : Ref {
+    struct Listener {
         Ref* received = nullptr;
         void heard(Ref* object) { received = object; }
     } listener;
