@@ -12,6 +12,7 @@ namespace engine {
 
 class TransitionScene : public Scene {
 public:
+    using Scene::init;
     bool init(double durationSeconds, Scene* incoming);
 
     Scene* inScene() const { return in_.get(); }
