@@ -189,6 +189,24 @@ TEST_F(TransitionFixture, NotificationNodeIsDrawnAfterTheRunningScene) {
     EXPECT_EQ(commands[1].corners[2].position, Point(10, 10));
 }
 
+TEST_F(TransitionFixture, AChildAddedToARunningTransitionIsDrawnAndLeavesWithIt) {
+    // An overlay that joins whatever scene runs may land on a transition.
+    auto* transition = TransitionFade::create(0.5, Scene::create());
+    harness.director().replaceScene(transition);
+    harness.step();
+    RefPtr<Node> overlay = LayerColor::create(Color4B{7, 7, 7, 255}, 10, 10);
+    harness.runningScene()->addChild(overlay.get(), 5);
+    EXPECT_TRUE(overlay->isRunning());
+    harness.step();
+    const auto& commands = harness.director().lastDrawList().commands();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.back().corners[0].color, (Color4B{7, 7, 7, 255}));
+    harness.advance(0.5);
+    EXPECT_NE(harness.runningScene(), transition);
+    EXPECT_EQ(overlay->parent(), nullptr);
+    EXPECT_FALSE(overlay->isRunning()) << "a child of a finished transition still ran";
+}
+
 TEST_F(TransitionFixture, EndLeavesTheSceneAndStopsTheLoop) {
     harness.director().end();
     EXPECT_TRUE(harness.director().hasEnded());
