@@ -117,4 +117,33 @@ TEST(NodeDrawing, CascadedOpacityReachesTheQuadsOfChildren) {
     EXPECT_EQ(commands[1].corners[0].color.a, 128);
 }
 
+// Removes itself from its parent while being drawn and puts a new node in its place.
+class SelfReplacing : public Node {
+public:
+    int visits = 0;
+    void visit(DrawList& list, const AffineTransform& parentToWorld) override {
+        ++visits;
+        Node* parent = this->parent();
+        if (!parent) return;
+        removeFromParent();
+        parent->addChild(LayerColor::create(Color4B{5, 5, 5, 255}, 1, 1), -2);
+        Node::visit(list, parentToWorld);
+    }
+};
+
+TEST(NodeDrawing, ANodeMayChangeTheTreeWhileItIsBeingDrawn) {
+    HeadlessHarness harness;
+    Scene* scene = Scene::create();
+    scene->addChild(createAutoreleased<SelfReplacing>());
+    scene->addChild(LayerColor::create(Color4B{9, 9, 9, 255}, 1, 1));
+    harness.runScene(scene);
+    harness.step();
+    harness.step();
+    EXPECT_EQ(scene->childrenCount(), 2u);
+    const auto& commands = harness.director().lastDrawList().commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].corners[0].color.r, 5) << "the new child was not drawn in z order";
+    EXPECT_EQ(commands[1].corners[0].color.r, 9);
+}
+
 }  // namespace
