@@ -15,6 +15,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transitions.h"
 #include "support/HeadlessHarness.h"
 
 using namespace engine;
@@ -214,6 +215,24 @@ TEST_F(MenuFixture, ACallbackThatReplacesTheSceneRunsOnce) {
     harness.tapAt(Point(400, 200));
     harness.tapAt(Point(400, 200));
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(MenuFixture, AFingerLiftedDuringATransitionLeavesNoMenuStuck) {
+    // The menu lives on in the notification node, across the change of scene.
+    RefPtr<MenuLayer> overlay = MenuLayer::create();
+    layer->removeFromParent();
+    harness.director().setNotificationNode(overlay.get());
+    overlay->onEnter();
+    harness.touchDown(harness.toWindow(Point(200, 200)));
+    harness.director().replaceScene(TransitionFade::create(0.5, Scene::create()));
+    harness.step();
+    harness.touchUp(harness.toWindow(Point(200, 200)));
+    harness.advance(0.5);
+    EXPECT_TRUE(overlay->taps.empty()) << "a cancelled touch activated an item";
+    EXPECT_FALSE(overlay->left->isSelected());
+    harness.tapAt(Point(400, 200));
+    EXPECT_EQ(overlay->taps, (std::vector<std::string>{"right"}));
+    overlay->onExit();
 }
 
 TEST_F(MenuFixture, MenusCreatedFromAnArrayTakeOnlyItems) {
