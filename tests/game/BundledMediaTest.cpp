@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FileSystem.h"
+#include "engine/scene/Label.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -183,17 +186,31 @@ TEST(BundledParticles, EveryDescriptionHasTheEditorKeysAndAnExistingTexture) {
 
 class BundledFonts : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
-    void TearDown() override { TTF_Quit(); }
+    void SetUp() override {
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        auto& files = engine::FileSystem::shared();
+        savedRoot_ = files.resourceRoot();
+        savedDirectory_ = files.resourceDirectory();
+        files.setResourceRoot(kResources.string());
+        files.setResourceDirectory("Images");
+    }
+    void TearDown() override {
+        engine::FileSystem::shared().setResourceRoot(savedRoot_);
+        engine::FileSystem::shared().setResourceDirectory(savedDirectory_);
+        TTF_Quit();
+    }
+
+private:
+    std::string savedRoot_;
+    std::string savedDirectory_;
 };
 
-// Each font the labels name resolves where labels look (Images first, then the root), opens,
-// draws the game's title, and carries its licence beside it.
+// Each font the labels name is found by the labels' own lookup, opens, draws the game's
+// title, and carries its licence beside it.
 TEST_F(BundledFonts, EveryLabelFontDrawsTextAndHasItsLicence) {
-    for (const char* name : {"fonts/Roboto-Bold.ttf", "Images/CrossPromoX/Vani.ttf",
-                             "fonts/LiberationSans-Regular.ttf"}) {
+    for (const char* name : {"fonts/Roboto-Bold.ttf", "Images/CrossPromoX/Vani.ttf", "Arial"}) {
         SCOPED_TRACE(name);
-        const auto path = resourcePath(name);
+        const fs::path path = engine::Label::fontFileFor(name);
         ASSERT_FALSE(path.empty()) << "not under Images/ nor the resource root";
         TTF_Font* font = TTF_OpenFont(path.c_str(), kFontTestPointSize);
         ASSERT_NE(font, nullptr) << TTF_GetError();
