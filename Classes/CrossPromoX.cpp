@@ -10,3 +10,9 @@ CrossPromoX* CrossPromoX::sharedCrossPromoX() {
     }();
     return instance;
 }
+
+engine::Scene* CrossPromoX::CPX_showLoadingScene(engine::Node* next) {
+    engine::Scene* scene = engine::Scene::create();
+    if (next) scene->addChild(next);
+    return scene;
+}

@@ -6,12 +6,15 @@
 
 namespace {
 
+// The text a query gives when the host has none: one space, never an empty text.
+constexpr char kNoValue = ' ';
+
 // The host's text, or a single space when the host has no method or gave null, so the
 // caller always has text. The buffer is reset on every call: a call that finds nothing
 // never hands back the previous call's value.
 const std::string& queryText(std::string& buffer, const char* classPath, const char* method,
                              const char* signature) {
-    buffer = " ";
+    buffer.assign(1, kNoValue);
     if (auto text = JavaStaticCall::callString(classPath, method, signature)) buffer = *text;
     return buffer;
 }

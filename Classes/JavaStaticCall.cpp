@@ -10,6 +10,11 @@ JavaStaticCall::JavaArgument JavaStaticCall::toJava(JNIEnv* env, const std::stri
     return argument;
 }
 
+JavaStaticCall::JavaArgument JavaStaticCall::toJava(JNIEnv* env, const char* text) {
+    if (!text) return JavaArgument{};
+    return toJava(env, std::string(text));
+}
+
 JavaStaticCall::JavaArgument JavaStaticCall::toJava(JNIEnv*, jint number) {
     JavaArgument argument;
     argument.value.i = number;

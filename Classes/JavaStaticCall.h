@@ -20,8 +20,8 @@ public:
     static constexpr const char* kChartboostBridgeClass =
         "com/pelkoapps/AdNetworks/ChartboostBridge";
 
-    // Arguments: texts (std::string or literals) cross as Java strings, int as jint and
-    // jlong as jlong, matching the signature the caller gives.
+    // Arguments: texts (std::string, C strings or literals) cross as Java strings, int as
+    // jint and jlong as jlong, matching the signature the caller gives.
     template <typename... Arguments>
     static void callVoid(const char* classPath, const char* method, const char* signature,
                          const Arguments&... arguments) {
@@ -70,6 +70,8 @@ private:
     };
 
     static JavaArgument toJava(JNIEnv* env, const std::string& text);
+    // A null text crosses as a Java null.
+    static JavaArgument toJava(JNIEnv* env, const char* text);
     static JavaArgument toJava(JNIEnv*, jint number);
     static JavaArgument toJava(JNIEnv*, jlong number);
     // Logs and clears an exception the Java method threw; true when there was one.

@@ -1,6 +1,7 @@
-// The ad mediation service. So far it holds what the Java host's callbacks reach: the
+// The ad mediation service. So far it holds what the Java host's callbacks reach (the
 // sign-in report, the installed-app answer, the host's message box, the reward and the
-// ad load reports, plus the network-status and installed-app queries the game asks.
+// ad load reports), the network-status and installed-app queries the game asks, and the
+// start-up calls; the placement lists and their dispatch are not built yet.
 #pragma once
 
 #include <string>
@@ -12,7 +13,10 @@ public:
     // Display name of a network number, "No Ad Network found" for any number without one.
     static const char* getNetworkName(int network);
 
-    // Start-up: the more-apps wall of Chartboost is cached ahead of the "More Fun" button.
+    // Start-up. Without placement lists yet, the first two request nothing.
+    void PAS_Initialize() {}
+    void PAS_InitInterstitial(const std::string& /*placement*/) {}
+    // The more-apps wall of Chartboost is cached ahead of the "More Fun" button.
     void PAS_CB_InitMoreApps();
     void PAS_CB_ShowMoreApps();
 

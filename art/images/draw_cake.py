@@ -40,13 +40,11 @@ def bg_baking(svg):
     tiles(svg, 0, 300, 1024, 768, "#FBE2D0", size=64, offset=True)
     hanging_utensils(svg, 60, 130, 5)
     fill_rect(svg, 0, 540, 1024, 228, "#F6D7C2")
-    # worktop on the left, 0-200 from the bottom
-    svg.path("M-10 568 H460 V594 H-10Z", WOOD_LIGHT, INK, FURNITURE_INK)
-    fill_rect(svg, 0, 596, 458, 172, WOOD_MID)
-    svg.path("M458 594 V778", "none", INK, FURNITURE_INK)
-    for x in (30, 240):
-        svg.rect(x, 630, 190, 120, light(WOOD_MID, 0.15), r=10, ow=FURNITURE_INK, highlight=False)
-        svg.rect(x + 75, 646, 40, 12, WOOD_DARK, r=6, ow=3, shadow=False, highlight=False)
+    # worktop surface on the left, 0-200 from the bottom
+    svg.path("M-10 568 H470 V778 H-10Z", WOOD_LIGHT, INK, FURNITURE_INK)
+    for y in (610, 660, 716):
+        svg.path("M0 %s H466" % y, "none", WOOD_MID, 3, 0.5)
+    fill_rect(svg, 0, 572, 466, 8, WHITE, 0.35)
 
 
 @drawing("bg_cake_decoration")
@@ -177,7 +175,7 @@ def honey_jar(svg):
 
 
 # ---- the mixing bowl and what goes into it -------------------------------------
-MIX_RX, MIX_RY = 127, 20
+MIX_RX, MIX_RY = 125, 18
 
 
 @drawing("mixing_bowl_opening")
@@ -194,7 +192,7 @@ def mixing_bowl(svg):
     body = ("M%s %s A%s %s 0 0 0 %s %s C%s 110 200 150 160 154 L166 166 H94 L100 154 C60 150 %s 110 %s %sZ"
             % (130 - MIX_RX, cy, MIX_RX, MIX_RY, 130 + MIX_RX, cy, 130 + MIX_RX, 130 - MIX_RX, 130 - MIX_RX, cy))
     svg.blob(body, BOWL_BLUE, size=140)
-    arc = "M%s %s A%s %s 0 0 0 %s %s" % (130 - MIX_RX, cy, MIX_RX, MIX_RY, 130 + MIX_RX, cy)
+    arc = "M%s %s A%s %s 0 0 0 %s %s" % (130 - MIX_RX + 6, cy, MIX_RX - 6, MIX_RY - 4, 130 + MIX_RX - 6, cy)
     svg.path(arc, "none", INK, 12 + o, extra=BUTT)
     svg.path(arc, "none", light(BOWL_BLUE, 0.4), 12, extra=BUTT)
     for x, y in ((70, 80), (130, 96), (190, 80), (100, 120), (160, 120)):
@@ -265,7 +263,7 @@ def hand_mixer(svg):
     # head with handle loop
     svg.blob("M40 40 Q40 10 70 10 H250 Q300 10 300 50 V70 Q300 110 260 110 H80 Q40 110 40 80Z",
              STRAWBERRY, size=100)
-    svg.rect(270, 80, 140, 34, light(STRAWBERRY, 0.2), r=14, size=34)
+    svg.rect(270, 80, 128, 34, light(STRAWBERRY, 0.2), r=14, size=34)
     svg.path(rrect(90, 34, 150, 40, 18), light(STRAWBERRY, 0.5), INK, o * 0.6)
     svg.rect(130, 42, 34, 24, WHITE, r=8, ow=o * 0.5, shadow=False)
     for x in (60, 72, 84):
@@ -318,7 +316,8 @@ def baking_bowl_back(svg):
     o = svg.ow
     svg.blob(baking_bowl_body(BAKE_CY, BAKE_FOOT), BUBBLEGUM, size=90)
     svg.path(ellipse_d(130, BAKE_CY, BAKE_RX, BAKE_RY), mix(BUBBLEGUM, INK, 0.3), INK, o)
-    back_arc = "M%s %s A%s %s 0 0 1 %s %s" % (130 - BAKE_RX, BAKE_CY, BAKE_RX, BAKE_RY, 130 + BAKE_RX, BAKE_CY)
+    back_arc = "M%s %s A%s %s 0 0 1 %s %s" % (130 - BAKE_RX + 6, BAKE_CY, BAKE_RX - 6, BAKE_RY - 5,
+                                              130 + BAKE_RX - 6, BAKE_CY)
     svg.path(back_arc, "none", INK, 10 + o, extra=BUTT)
     svg.path(back_arc, "none", light(BUBBLEGUM, 0.4), 10, extra=BUTT)
 
@@ -327,7 +326,7 @@ def baking_bowl_back(svg):
 def baking_bowl_front(svg):
     cy, foot = BAKE_CY - 4, BAKE_FOOT - 4
     svg.blob(baking_bowl_body(cy, foot), BUBBLEGUM, size=90)
-    arc = "M%s %s A%s %s 0 0 0 %s %s" % (130 - BAKE_RX, cy, BAKE_RX, BAKE_RY, 130 + BAKE_RX, cy)
+    arc = "M%s %s A%s %s 0 0 0 %s %s" % (130 - BAKE_RX + 6, cy, BAKE_RX - 6, BAKE_RY - 5, 130 + BAKE_RX - 6, cy)
     svg.path(arc, "none", INK, 10 + svg.ow, extra=BUTT)
     svg.path(arc, "none", light(BUBBLEGUM, 0.4), 10, extra=BUTT)
     for x, y in ((80, 56), (130, 66), (180, 56)):
@@ -348,8 +347,9 @@ def cake_dome(svg):
 def cake_stand(svg):
     o = svg.ow
     svg.blob("M60 244 Q60 212 160 206 Q260 212 260 244Z", WHITE, size=40)
-    svg.rect(138, 30, 44, 184, WHITE, r=16, size=44)
-    svg.blob("M110 60 Q160 40 210 60 L190 80 H130Z", WHITE, size=20, highlight=False)
+    svg.rect(130, 30, 60, 184, WHITE, r=18, size=60)
+    svg.ellipse(160, 40, 46, 12, light(BUBBLEGUM, 0.6), size=24, highlight=False)
+    svg.ellipse(160, 200, 40, 10, light(BUBBLEGUM, 0.6), size=20, highlight=False)
     svg.rect(o / 2 + 1, 4, 320 - o - 2, 28, WHITE, r=14, size=28)
     svg.path("M20 24 H300", "none", BUBBLEGUM, 4, 0.8)
 
@@ -364,7 +364,7 @@ def cake_topping(svg):
     """Icing over the cake top with round-ended drips to two thirds down."""
     o = svg.ow
     drips = [(18, 86), (44, 62), (70, 104), (96, 70), (122, 92), (148, 60), (174, 100), (200, 72), (226, 84)]
-    shapes = [rrect(4, 4, 238, 44, 14)] + [rrect(x - 11, 30, 22, y - 30, 11) for x, y in drips]
+    shapes = [rrect(6, 6, 234, 40, 14)] + [rrect(x - 11, 30, 22, y - 30, 11) for x, y in drips]
     for d in shapes:
         svg.path(d, "none", INK, 2 * o)
     for d in shapes:

@@ -72,6 +72,11 @@ def draw(svg, n):
     globals()["design_%d" % n](svg, colour, o)
     if n != 9:
         top(svg, top_colour, o)
+    if n == 2:
+        for x in range(40, W - 40, 150):
+            svg.path("M%s 8 q20 6 30 2 t40 10" % x, "none", METAL_MID, 2.5)
+    if n == 6:
+        svg.path("M12 %s H%s" % (BODY_BOTTOM - 14, W - 12), "none", WHITE, 4, 0.7)
 
 
 def design_0(svg, c, o):

@@ -57,8 +57,8 @@ def bg_pouring(svg):
 @drawing("water_jug")
 def water_jug(svg):
     o = svg.ow
-    svg.path("M34 60 Q4 60 6 100 Q8 140 36 140", "none", INK, 18, GLASS_INK_OPACITY)
-    svg.path("M34 60 Q4 60 6 100 Q8 140 36 140", "none", light(GLASS, 0.2), 11)
+    svg.path("M34 60 Q14 60 14 100 Q14 140 36 140", "none", INK, 18, GLASS_INK_OPACITY)
+    svg.path("M34 60 Q14 60 14 100 Q14 140 36 140", "none", light(GLASS, 0.2), 11)
     body = "M34 186 Q26 186 26 176 V40 L20 12 H124 L144 4 L128 36 V176 Q128 186 120 186Z"
     svg.path(body, GLASS, opacity=0.5)
     svg.path("M30 90 H124 V176 Q124 182 118 182 H36 Q30 182 30 176Z", WATER, opacity=0.55)
@@ -72,7 +72,7 @@ def ice_bowl(svg):
     o = svg.ow
     d = "M6 20 H164 Q162 70 110 84 H60 Q8 70 6 20Z"
     svg.blob(d, SKY, size=60)
-    svg.rect(2, 12, 166, 16, light(SKY, 0.4), r=8, size=16, shadow=False)
+    svg.rect(5, 12, 160, 16, light(SKY, 0.4), r=8, size=16, shadow=False)
 
 
 @drawing("ice_heap")
@@ -86,15 +86,15 @@ def ice_heap(svg):
 @drawing("basket")
 def basket(svg):
     o = svg.ow
-    svg.path("M30 40 Q100 -30 170 40", "none", INK, 14)
-    svg.path("M30 40 Q100 -30 170 40", "none", WICKER, 8)
+    svg.path("M30 40 Q100 -16 170 40", "none", INK, 14)
+    svg.path("M30 40 Q100 -16 170 40", "none", WICKER, 8)
     d = "M6 40 H194 L176 104 H24Z"
     svg.blob(d, WICKER, size=60)
     for y in (56, 72, 88):
         svg.path("M12 %s H188" % y, "none", shade(WICKER), 3)
     for x in range(24, 190, 18):
         svg.path("M%s 44 L%s 100" % (x, x - 2 if x < 100 else x + 2), "none", light(WICKER, 0.3), 3)
-    svg.rect(2, 34, 196, 14, light(WICKER, 0.2), r=7, size=14, shadow=False)
+    svg.rect(5, 34, 190, 14, light(WICKER, 0.2), r=7, size=14, shadow=False)
 
 
 def strawberry(svg, cx, cy, s, a=0):
@@ -136,7 +136,7 @@ def blender(svg):
 
 @drawing("blender_lid")
 def blender_lid(svg):
-    svg.rect(4, 6, 142, 16, LID_PINK, r=8, size=16)
+    svg.rect(4, 5, 142, 15, LID_PINK, r=7, size=15)
     svg.rect(60, 2, 30, 8, shade(LID_PINK), r=3, ow=2, shadow=False, highlight=False)
 
 

@@ -3,7 +3,7 @@ foreground table, the photo border and the item picker's panel, cross and
 boxes."""
 
 from drawings import drawing
-from draw_shared import disc_button, glyph_line
+from draw_shared import disc_button, glyph_line, glyph_lines
 from scenery import planks, fill_rect, FURNITURE_INK
 from svgkit import (INK, WHITE, PLUM, SKY, BUBBLEGUM, SUNSHINE, LILAC, LEAF, STRAWBERRY,
                     TANGERINE, UI_CLOSE, WOOD_LIGHT, WOOD_MID, WOOD_DARK, METAL_MID,
@@ -69,20 +69,20 @@ def category_button(svg, kind):
 @drawing("end_table")
 def end_table(svg):
     svg.ow = 5
-    svg.path(rrect(4, 4, 632, 26, 8), light(STRAWBERRY, 0.75), INK, 5)
+    svg.path(rrect(4, 4, 632, 22, 8), light(STRAWBERRY, 0.75), INK, 5)
     svg.flat(rrect(12, 8, 616, 6, 3), WHITE, 0.45)
     # checked cloth hanging to the screen edge
-    cloth = "M6 26 H634 V124 H6Z"
+    cloth = "M6 24 H634 V124 H6Z"
     cid = svg.clip(cloth)
     svg.begin(clip=cid)
-    fill_rect(svg, 0, 26, 640, 100, WHITE)
+    fill_rect(svg, 0, 24, 640, 100, WHITE)
     for i in range(0, 640, 40):
-        fill_rect(svg, i, 26, 20, 100, STRAWBERRY, 0.45)
-    for j in range(26, 126, 40):
+        fill_rect(svg, i, 24, 20, 100, STRAWBERRY, 0.45)
+    for j in range(24, 126, 40):
         fill_rect(svg, 0, j, 640, 20, STRAWBERRY, 0.45)
-    fill_rect(svg, 560, 26, 80, 100, INK, 0.12)
+    fill_rect(svg, 560, 24, 80, 100, INK, 0.12)
     svg.end()
-    svg.path("M6 26 V124 M634 26 V124", "none", INK, 5)
+    svg.path("M6 24 V124 M634 24 V124", "none", INK, 5)
 
 
 @drawing("photo_frame")
@@ -126,13 +126,11 @@ def grid_background(svg):
 def grid_cross(svg):
     svg.ow = 3
     svg.circle(40, 39.6, 36, UI_CLOSE, size=40)
-    for a, b in (((27, 27), (53, 53)), ((53, 27), (27, 53))):
-        glyph_line(svg, [a, b], 9)
+    glyph_lines(svg, [[(27, 26.6), (53, 52.6)], [(53, 26.6), (27, 52.6)]], 9)
 
 
 @drawing("grid_item_box")
 def grid_item_box(svg):
     w, h = svg.w, svg.h
-    svg.path(rrect(4, 4, w - 8, h - 8, 16), WHITE, LILAC_DARK, 8)
-    svg.path(rrect(0.5, 0.5, w - 1, h - 1, 18), "none", INK, 1, 0.6)
+    svg.path(rrect(5, 5, w - 10, h - 10, 16), WHITE, LILAC_DARK, 8)
     svg.flat(rrect(12, 10, w - 24, 8, 4), LILAC, 0.35)

@@ -7,7 +7,7 @@ from scenery import (wall, tiles, planks, worktop, shelf, jar, bunting, sky_wind
                      fill_rect, hanging_utensils, FURNITURE_INK)
 from svgkit import (INK, WHITE, PLUM, SKY, BUBBLEGUM, SUNSHINE, UI_GO, LILAC, LEAF,
                     STRAWBERRY, TANGERINE, MINT, WALL_CREAM, WALL_TILE, WALL_MINT,
-                    WOOD_LIGHT, WOOD_MID, WOOD_DARK, JUICE, NOODLE, BATTER, CHOCOLATE,
+                    WOOD_LIGHT, WOOD_MID, WOOD_DARK, JUICE, NOODLE, BATTER, CHOCOLATE, YOLK,
                     CREAM, GLASS, f, rrect, ellipse_d, poly, round_poly, star_pts, heart_d,
                     shade, light, mix, curve_d)
 
@@ -34,7 +34,7 @@ def bg_main(svg):
 
 @drawing("title")
 def title(svg):
-    x, y, size = 224, 172, 86
+    x, y, size = 222, 172, 82
     common = ('x="%s" y="%s" font-family="Roboto" font-weight="900" font-size="%s" '
               'text-anchor="middle" letter-spacing="-1"' % (x, y, size))
     svg.add('<text %s fill="%s" stroke="%s" stroke-width="14" stroke-linejoin="round">%s</text>'
@@ -44,11 +44,11 @@ def title(svg):
             % (common.replace('y="%s"' % y, 'y="%s"' % (y - 4)), PLUM, TITLE_TEXT))
     # whisk and spoon crossed under the word
     svg.ow = 4
-    svg.begin("rotate(-14 220 222)")
+    svg.begin("translate(0 -8) rotate(-14 220 222)")
     svg.rect(110, 214, 130, 12, WOOD_MID, r=6, shadow=False)
     svg.ellipse(258, 220, 26, 14, WOOD_MID, highlight=False)
     svg.end()
-    svg.begin("rotate(12 220 222)")
+    svg.begin("translate(0 -8) rotate(12 220 222)")
     svg.rect(200, 216, 80, 12, TANGERINE, r=6, shadow=False)
     for k in (-10, -4, 4, 10):
         svg.path("M280 222 Q%s %s 334 222 Q%s %s 280 222" % (f(300), f(222 - 2 * k), f(300), f(222 + k)),
@@ -140,16 +140,27 @@ def juice_glass(svg, cx, bottom, s):
 
 
 def noodle_bowl(svg, cx, top, w):
-    """A bowl of noodles seen from the front, w = bowl width."""
-    for i in range(6):
-        x = cx - w * 0.35 + i * w * 0.14
-        svg.path("M%s %s q%s %s %s %s" % (f(x), f(top + 4), f(w * 0.04), f(-w * 0.25), f(w * 0.1), f(-w * 0.12)),
-                 "none", INK, 10)
-        svg.path("M%s %s q%s %s %s %s" % (f(x), f(top + 4), f(w * 0.04), f(-w * 0.25), f(w * 0.1), f(-w * 0.12)),
-                 "none", NOODLE, 5)
-    svg.ellipse(cx, top, w / 2, w * 0.09, NOODLE, highlight=False)
-    d = "M%s %s H%s Q%s %s %s %s Z" % (f(cx - w / 2), f(top), f(cx + w / 2), f(cx + w / 2), f(top + w * 0.55),
-                                       f(cx), f(top + w * 0.55))
+    """A bowl heaped with noodles and chopsticks, w = bowl width."""
+    for dx, a in ((0.12, 14), (0.2, 22)):
+        svg.add('<g transform="rotate(%d %s %s)">' % (a, f(cx + dx * w), f(top - w * 0.2)))
+        svg.rect(cx + dx * w - 4, top - w * 0.55, 8, w * 0.5, WOOD_MID, r=4, size=8, highlight=False)
+        svg.end()
+    heap = "M%s %s Q%s %s %s %s Q%s %s %s %sZ" % (
+        f(cx - w * 0.44), f(top + 4), f(cx - w * 0.4), f(top - w * 0.26), f(cx), f(top - w * 0.28),
+        f(cx + w * 0.4), f(top - w * 0.26), f(cx + w * 0.44), f(top + 4))
+    svg.blob(heap, NOODLE, size=w * 0.3)
+    cid = svg.clip(heap)
+    svg.begin(clip=cid)
+    for k in range(4):
+        y = top - w * 0.2 + k * w * 0.06
+        d = "M%s %s" % (f(cx - w / 2), f(y))
+        for i in range(10):
+            d += " q%s %s %s 0" % (f(w * 0.05), f(-w * 0.04 if i % 2 else w * 0.04), f(w * 0.1))
+        svg.path(d, "none", shade(NOODLE), 3)
+    svg.end()
+    svg.circle(cx - w * 0.16, top - w * 0.12, w * 0.09, WHITE, size=w * 0.15)
+    svg.circle(cx - w * 0.16, top - w * 0.11, w * 0.04, YOLK, size=w * 0.08, ow=2)
+    svg.ellipse(cx, top, w / 2, w * 0.09, light(STRAWBERRY, 0.5), highlight=False)
     d = curve_d((cx - w / 2, top), [((cx - w / 2, top), (cx + w / 2, top), (cx + w / 2, top)),
                                     ((cx + w / 2, top + w * 0.35), (cx + w * 0.2, top + w * 0.5), (cx, top + w * 0.5)),
                                     ((cx - w * 0.2, top + w * 0.5), (cx - w / 2, top + w * 0.35), (cx - w / 2, top))])
@@ -162,7 +173,8 @@ def noodle_bowl(svg, cx, top, w):
 def layer_cake(svg, cx, bottom, w, h, sponge=BATTER, icing=BUBBLEGUM, cherry=True):
     """A two-layer cake on its bottom edge."""
     svg.rect(cx - w / 2, bottom - h, w, h, sponge, r=w * 0.08)
-    svg.path("M%s %sH%s" % (f(cx - w / 2 + 2), f(bottom - h / 2), f(cx + w / 2 - 2)), "none", icing, h * 0.12)
+    svg.path("M%s %sH%s" % (f(cx - w / 2 + 2), f(bottom - h / 2), f(cx + w / 2 - 2)), "none", icing, h * 0.12,
+             extra='stroke-linecap="butt"')
     svg.path("M%s %sH%s" % (f(cx - w / 2 + 2), f(bottom - h / 2), f(cx + w / 2 - 2)), "none", INK, 2, 0.3)
     d = "M%s %s H%s V%s" % (f(cx - w / 2), f(bottom - h - 6), f(cx + w / 2), f(bottom - h + 0.25 * h))
     n = 5
@@ -188,11 +200,13 @@ def dish_card(svg, dish, glow=None):
     svg.ow = 5
     svg.rect(x0, y0, w, h, light(colour, 0.25), r=24, size=120)
     svg.path(rrect(x0 + 14, y0 + 14, w - 28, h - 28, 16), light(colour, 0.7), INK, 2, 0.35)
+    if glow:
+        svg.path(rrect(x0 + 7, y0 + 7, w - 14, h - 14, 20), "none", "#FFB800", 6)
     svg.flat(ellipse_d(122, 232, 80, 12), INK, 0.15)
     svg.ow = 5
     if dish == "juice":
         juice_glass(svg, 122, 232, 150)
     elif dish == "noodle":
-        noodle_bowl(svg, 122, 130, 180)
+        noodle_bowl(svg, 122, 150, 180)
     else:
         layer_cake(svg, 122, 230, 160, 120)

@@ -35,7 +35,7 @@ def bg_bowl_selection(svg):
     wall(svg, "#FFF0E0")
     for x in range(0, 1024, 120):
         fill_rect(svg, x, 80, 60, 480, "#FCE6D0")
-    for x, c in ((140, STRAWBERRY), (380, SUNSHINE), (640, STRAWBERRY), (880, SUNSHINE)):
+    for x, c in ((150, STRAWBERRY), (400, SUNSHINE), (650, STRAWBERRY)):
         svg.path("M%s 80 V130" % x, "none", INK, FAR_INK)
         svg.rect(x - 16, 124, 32, 10, WOOD_DARK, r=3, ow=FAR_INK, shadow=False, highlight=False)
         svg.ellipse(x, 170, 44, 40, light(c, 0.15), ow=FAR_INK, size=60)
@@ -53,23 +53,23 @@ def bg_bowl_selection(svg):
 
 @drawing("burner")
 def burner(svg, phase):
-    o = svg.ow
+    """Burner ring with short flames: the pot stands over the fire, so only
+    the band between the ring and the pot's bottom shows."""
+    base = 104
     flick = 1 if phase == "1" else -1
-    for k in range(9):
-        x = 27 + k * 22
-        h = 36 + ((k * 37 + (0 if flick > 0 else 19)) % 22)
-        lean = flick * (6 if k % 2 else -4)
-        svg.path("M%s 86 C%s %s %s %s %s %s C%s %s %s %s %s 86Z" % (
-            x - 12, x - 14, 86 - h * 0.6, x + lean - 4, 86 - h * 0.8, x + lean, 86 - h,
-            x + lean + 4, 86 - h * 0.8, x + 14, 86 - h * 0.6, x + 12), TANGERINE, INK, 2.5)
-        svg.path("M%s 86 Q%s %s %s %s Q%s %s %s 86Z" % (x - 7, x - 7, 86 - h * 0.3, x + lean * 0.6, 86 - h * 0.6,
-                                                       x + 7, 86 - h * 0.3, x + 7), SUNSHINE)
-    for k in range(9):
-        x = 27 + k * 22
-        svg.flat("M%s 88 Q%s 66 %s 88Z" % (x - 9, x, x + 9), FLAME_BLUE)
-    svg.flat(rrect(18, 80, 194, 12, 6), FLAME_BLUE, 0.9)
-    svg.ellipse(115, 98, 108, 16, METAL_DARK, size=32, highlight=False)
-    svg.ellipse(115, 95, 80, 9, "#4A4452", size=18, shadow=False, highlight=False, ow=3)
+    svg.ellipse(115, base + 2, 106, 10, METAL_DARK, size=20, highlight=False)
+    for k in range(11):
+        x = 17 + k * 19.6
+        h = 26 + ((k * 37 + (0 if flick > 0 else 19)) % 18)
+        lean = flick * (5 if k % 2 else -3)
+        svg.path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %sZ" % (
+            x - 10, base, x - 12, base - h * 0.6, x + lean - 4, base - h * 0.8, x + lean, base - h,
+            x + lean + 4, base - h * 0.8, x + 12, base - h * 0.6, x + 10, base), TANGERINE, INK, 2.5)
+        svg.path("M%s %s Q%s %s %s %s Q%s %s %s %sZ" % (
+            x - 6, base, x - 6, base - h * 0.3, x + lean * 0.6, base - h * 0.6, x + 6, base - h * 0.3,
+            x + 6, base), SUNSHINE)
+        svg.flat("M%s %s Q%s %s %s %sZ" % (x - 8, base + 1, x, base - 16, x + 8, base + 1), FLAME_BLUE)
+    svg.ellipse(115, base + 2, 84, 7, "#4A4452", size=14, shadow=False, highlight=False, ow=3)
 
 
 POT_CX, POT_CY, POT_RX, POT_RY = 150, 120, 130, 48
@@ -79,7 +79,7 @@ POT_CX, POT_CY, POT_RX, POT_RY = 150, 120, 130, 48
 def cooking_pot(svg):
     o = svg.ow
     for dx in (-1, 1):
-        svg.rect(150 + dx * 140 - 16, 126, 32, 22, POT_RED, r=10, size=22, highlight=False)
+        svg.rect(150 + dx * 134 - 12, 126, 24, 22, POT_RED, r=9, size=22, highlight=False)
     body = ("M20 120 V212 Q20 236 46 236 H254 Q280 236 280 212 V120Z")
     svg.blob(body, POT_RED, size=120)
     svg.path(ellipse_d(POT_CX, POT_CY, POT_RX, POT_RY), mix(METAL_MID, INK, 0.3), INK, o)
@@ -88,7 +88,7 @@ def cooking_pot(svg):
     svg.path(ellipse_d(POT_CX, POT_CY, POT_RX + 10, POT_RY + 8), "none", INK, 3)
     svg.path("M40 176 Q150 200 260 176", "none", WHITE, 6, 0.6)
     for x in (100, 150, 200):
-        svg.path("M%s 60 q-12 -14 0 -28 q12 -14 0 -28" % x, "none", WHITE, 6, 0.55)
+        svg.path("M%s 60 q-12 -14 0 -28 q12 -14 0 -28" % x, "none", "#B9C8DC", 6, 0.6)
 
 
 def pot_layer(svg):
@@ -215,8 +215,8 @@ def fork(svg):
 def bowl_noodles(svg):
     o = svg.ow
     # heap of noodles rising out of the bowl; the bottom hides behind the rim
-    svg.blob("M8 196 Q8 70 80 56 Q150 36 220 56 Q292 70 292 196 Z", NOODLE, size=100, ow=o)
-    cid = svg.clip("M8 196 Q8 70 80 56 Q150 36 220 56 Q292 70 292 196 Z")
+    svg.blob("M22 196 Q18 104 88 70 Q150 46 212 70 Q282 104 278 196 Z", NOODLE, size=100, ow=o)
+    cid = svg.clip("M22 196 Q18 104 88 70 Q150 46 212 70 Q282 104 278 196 Z")
     svg.begin(clip=cid)
     for k in range(9):
         y = 60 + k * 15
@@ -232,6 +232,6 @@ def bowl_noodles(svg):
     svg.circle(208, 80, 28, WHITE, size=50)
     svg.path("M208 80 a5 5 0 1 1 5 5 a10 10 0 1 1 -10 -10 a15 15 0 1 1 15 15", "none", BUBBLEGUM, 4)
     # spring onion rings
-    for x, y in ((150, 66), (168, 98), (130, 104), (250, 112), (52, 118), (190, 126)):
+    for x, y in ((150, 66), (168, 98), (130, 104), (232, 116), (72, 120), (190, 126)):
         svg.path(ellipse_d(x, y, 8, 6), "#B8E68A", INK, 2.5)
         svg.flat(ellipse_d(x, y, 3.5, 2.5), "#E8F8D0")

@@ -29,6 +29,15 @@ def glyph_line(svg, pts, width, colour=WHITE):
     svg.path(d, "none", colour, width)
 
 
+def glyph_lines(svg, lines, width, colour=WHITE):
+    """Several bars sharing one ink edge, so crossings stay clean."""
+    ds = ["M" + " L".join("%s %s" % (f(x), f(y)) for x, y in pts) for pts in lines]
+    for d in ds:
+        svg.path(d, "none", INK, width + 2 * GLYPH_INK)
+    for d in ds:
+        svg.path(d, "none", colour, width)
+
+
 def speaker(svg, cx, cy, s):
     glyph(svg, poly([(cx - 0.55 * s, cy - 0.25 * s), (cx - 0.25 * s, cy - 0.25 * s),
                      (cx + 0.1 * s, cy - 0.6 * s), (cx + 0.1 * s, cy + 0.6 * s),
@@ -73,10 +82,7 @@ def chrome_disc(svg, kind):
                 svg.path(d, "none", INK, 3 + 2 * GLYPH_INK)
                 svg.path(d, "none", WHITE, 3)
         else:
-            for a, b in (((38, 26), (50, 40)), ((50, 26), (38, 40))):
-                svg.path("M%s %s L%s %s" % (a + b), "none", INK, 5 + 2 * GLYPH_INK)
-            for a, b in (((38, 26), (50, 40)), ((50, 26), (38, 40))):
-                svg.path("M%s %s L%s %s" % (a + b), "none", UI_CLOSE, 5)
+            glyph_lines(svg, [[(38, 26), (50, 40)], [(50, 26), (38, 40)]], 5, UI_CLOSE)
 
 
 @drawing("nav_disc")
@@ -109,9 +115,9 @@ def plum_chef(svg, cx, cy, r, spoon=False):
     (cx, cy) is the centre of the plum, r its radius."""
     ow = svg.ow
     body = curve_d((cx, cy - 0.82 * r), [
-        ((cx + 0.9 * r, cy - 1.15 * r), (cx + 1.1 * r, cy + 0.1 * r), (cx + 0.75 * r, cy + 0.62 * r)),
-        ((cx + 0.35 * r, cy + 1.08 * r), (cx - 0.35 * r, cy + 1.08 * r), (cx - 0.75 * r, cy + 0.62 * r)),
-        ((cx - 1.1 * r, cy + 0.1 * r), (cx - 0.9 * r, cy - 1.15 * r), (cx, cy - 0.82 * r))])
+        ((cx + 1.05 * r, cy - 1.12 * r), (cx + 1.28 * r, cy + 0.05 * r), (cx + 0.85 * r, cy + 0.62 * r)),
+        ((cx + 0.45 * r, cy + 1.02 * r), (cx - 0.45 * r, cy + 1.02 * r), (cx - 0.85 * r, cy + 0.62 * r)),
+        ((cx - 1.28 * r, cy + 0.05 * r), (cx - 1.05 * r, cy - 1.12 * r), (cx, cy - 0.82 * r))])
     svg.blob(body, PLUM, size=1.6 * r, ow=ow)
     # crease of the plum
     svg.path("M%s %s Q%s %s %s %s" % (f(cx + 0.05 * r), f(cy - 0.7 * r), f(cx + 0.45 * r),
@@ -158,7 +164,7 @@ def tex_dot(svg):
 
 @drawing("tex_drop")
 def tex_drop(svg):
-    svg.flat("M12 1 C15 9 22 15 22 22 A10 10 0 0 1 2 22 C2 15 9 9 12 1Z", WHITE)
+    svg.flat("M12 3 C15 10 21 15 21 21 A9 9 0 0 1 3 21 C3 15 9 10 12 3Z", WHITE)
 
 
 @drawing("tex_sparkle")

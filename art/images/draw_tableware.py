@@ -43,12 +43,12 @@ def straw(svg, pts, colour, stripe=WHITE, width=12):
 def glass_art(svg, n):
     o = svg.ow
     if n == 0:
-        outer = "M52 %s H208 L202 404 H58Z" % RIM_Y
+        outer = "M55 %s H205 L200 404 H60Z" % RIM_Y
         glass_shape(svg, outer)
         svg.path("M60 380 H200", "none", INK, 2, 0.35)
     elif n == 1:
         straw(svg, [(120, 300), (110, 40), (90, 14), (18, 14)], SKY)
-        outer = "M52 %s H208 L204 404 H56Z" % (RIM_Y - 20)
+        outer = "M55 %s H205 L202 404 H58Z" % (RIM_Y - 20)
         def dots():
             for k in range(14):
                 x = 64 + (k * 37) % 136
@@ -56,10 +56,10 @@ def glass_art(svg, n):
                 svg.flat(ellipse_d(x, y, 7, 7), SKY, 0.8)
         glass_shape(svg, outer, dots)
     elif n == 2:
-        straw(svg, [(120, 300), (100, 40), (30, 4)], STRAWBERRY)
-        svg.path("M56 120 Q8 120 8 200 Q8 280 56 280", "none", INK, 26, GLASS_INK_OPACITY)
-        svg.path("M56 120 Q8 120 8 200 Q8 280 56 280", "none", light(GLASS, 0.2), 18)
-        outer = "M60 %s H200 V60 Q208 70 208 90 V380 Q208 404 184 404 H76 Q52 404 52 380 V90 Q52 70 60 60Z" % RIM_Y
+        straw(svg, [(120, 300), (100, 40), (30, 14)], STRAWBERRY)
+        svg.path("M56 120 Q20 120 20 200 Q20 280 56 280", "none", INK, 26, GLASS_INK_OPACITY)
+        svg.path("M56 120 Q20 120 20 200 Q20 280 56 280", "none", light(GLASS, 0.2), 18)
+        outer = "M60 %s H200 V60 Q205 70 205 90 V380 Q205 404 184 404 H76 Q55 404 55 380 V90 Q55 70 60 60Z" % RIM_Y
         glass_shape(svg, outer)
         for y in (38, 50):
             svg.path("M58 %s H202" % y, "none", INK, 3, 0.5)
@@ -67,18 +67,18 @@ def glass_art(svg, n):
     else:
         # paper umbrella in the left strip
         svg.path("M48 120 L30 40", "none", WOOD_DARK, 4)
-        svg.blob("M2 44 Q30 0 58 36 Q44 32 30 40 Q16 34 2 44Z", BUBBLEGUM, size=20, ow=o * 0.8)
+        svg.blob("M8 46 Q32 4 58 38 Q45 34 33 42 Q20 36 8 46Z", BUBBLEGUM, size=20, ow=o * 0.8)
         outer = ("M56 %s H204 Q214 80 196 120 Q214 200 200 300 Q196 340 176 352 L186 372 Q206 378 206 392 "
                  "Q206 406 180 406 H80 Q54 406 54 392 Q54 378 74 372 L84 352 Q64 340 60 300 Q46 200 64 120 "
                  "Q46 80 56 %sZ" % (RIM_Y, RIM_Y))
         glass_shape(svg, outer)
         svg.path("M80 390 H180", "none", INK, 3, 0.4)
         # orange wheel on the rim
-        svg.circle(180, 36, 26, TANGERINE, size=40, ow=o * 0.8)
-        svg.circle(180, 36, 19, light(TANGERINE, 0.45), ow=0, shadow=False, highlight=False)
+        svg.circle(176, 36, 24, TANGERINE, size=40, ow=o * 0.8)
+        svg.circle(176, 36, 17, light(TANGERINE, 0.45), ow=0, shadow=False, highlight=False)
         for k in range(6):
             a = math.radians(k * 60)
-            svg.path("M180 36 l%s %s" % (f(18 * math.cos(a)), f(18 * math.sin(a))), "none", TANGERINE, 2.5)
+            svg.path("M176 36 l%s %s" % (f(16 * math.cos(a)), f(16 * math.sin(a))), "none", TANGERINE, 2.5)
 
 
 def glass_juice(svg):
@@ -95,12 +95,17 @@ def glass_juice(svg):
 BOWLS = {0: (WHITE, SKY), 1: ("#C8313F", WHITE), 2: ("#3FC7C0", WHITE), 3: (SUNSHINE, INK)}
 
 
+RIM_BAND_INSET = 7   # the rim band lies just inside the rim ellipse
+
+
 def rim_front_arc():
-    return "M%s %s A%s %s 0 0 0 %s %s" % (RIM_CX - RIM_RX, RIM_CY, RIM_RX, RIM_RY, RIM_CX + RIM_RX, RIM_CY)
+    rx, ry = RIM_RX - RIM_BAND_INSET, RIM_RY - RIM_BAND_INSET / 2
+    return "M%s %s A%s %s 0 0 0 %s %s" % (RIM_CX - rx, RIM_CY, rx, ry, RIM_CX + rx, RIM_CY)
 
 
 def rim_back_arc():
-    return "M%s %s A%s %s 0 0 1 %s %s" % (RIM_CX - RIM_RX, RIM_CY, RIM_RX, RIM_RY, RIM_CX + RIM_RX, RIM_CY)
+    rx, ry = RIM_RX - RIM_BAND_INSET, RIM_RY - RIM_BAND_INSET / 2
+    return "M%s %s A%s %s 0 0 1 %s %s" % (RIM_CX - rx, RIM_CY, rx, ry, RIM_CX + rx, RIM_CY)
 
 
 def bowl_body_d(n):
@@ -138,7 +143,7 @@ def bowl_front_art(svg, n):
     svg.path(rim_front_arc(), "none", light(colour, 0.35) if n != 0 else WHITE, 14, extra=BUTT)
     if n == 2:
         for k in range(13):
-            t = math.pi * (k + 0.5) / 13
+            t = math.pi * (k + 1) / 14
             x = RIM_CX - RIM_RX * math.cos(t)
             y = RIM_CY + RIM_RY * math.sin(t) + 8
             svg.circle(x, y, 9, light(colour, 0.35), ow=o * 0.6, size=12, shadow=False, highlight=False)
@@ -163,8 +168,8 @@ def bowl_back_art(svg, n):
     svg.begin("translate(0 %d)" % shift)
     if n == 3:
         for dx in (-1, 1):
-            cx = RIM_CX + dx * 95
-            svg.blob(poly([(cx - 34, 44), (cx + dx * 12, 2 - shift if shift < 0 else 4), (cx + 34, 40)]),
+            cx = RIM_CX + dx * 112
+            svg.blob(poly([(cx - 34, 44), (cx + dx * 12, 8 - shift if shift < 0 else 6), (cx + 34, 40)]),
                      colour, size=40, ow=o)
             svg.path(poly([(cx - 18, 40), (cx + dx * 8, 16), (cx + 18, 38)]), BUBBLEGUM)
     inner = ellipse_d(RIM_CX, RIM_CY, RIM_RX, RIM_RY)
@@ -222,7 +227,7 @@ def fruit_art(svg, n):
     else:        # pineapple wedge
         for a in (-30, 0, 30):
             svg.add('<path d="M0 0 Q-10 -16 0 -34 Q10 -16 0 0Z" fill="%s" stroke="%s" stroke-width="3" '
-                    'transform="translate(60 34) rotate(%d)"/>' % (LEAF, INK, a + 20))
+                    'transform="translate(60 40) rotate(%d)"/>' % (LEAF, INK, a + 20))
         d = "M6 88 L88 88 Q92 52 62 32 Z"
         svg.blob(d, SUNSHINE, size=50)
         svg.path("M10 84 L86 84 L88 90 L8 90Z", mix(SUNSHINE, WOOD_MID, 0.5), INK, 3)
@@ -233,8 +238,7 @@ def fruit_art(svg, n):
 def candy_art(svg, n):
     o = svg.ow
     if n == 1:   # swirl lollipop
-        svg.path("M45 50 V88", "none", INK, 10)
-        svg.path("M45 50 V88", "none", WHITE, 6)
+        svg.rect(41, 44, 8, 44, WHITE, r=4, ow=3, shadow=False, highlight=False)
         svg.circle(45, 36, 32, BUBBLEGUM, size=50)
         svg.path("M45 36 a6 6 0 1 1 6 6 a12 12 0 1 1 -12 -12 a18 18 0 1 1 18 18 a24 24 0 1 1 -24 -24",
                  "none", WHITE, 5)
@@ -256,10 +260,11 @@ def candy_art(svg, n):
             svg.flat(ellipse_d(x, y, 3, 3), WHITE, 0.8)
     elif n == 5:  # foil heart
         svg.blob(heart_d(45, 48, 30), "#E03B55", size=50)
-        svg.path("M24 30 L40 48 L30 66 M60 28 L52 50 L68 60", "none", light("#E03B55", 0.4), 3)
-        svg.path("M45 20 v-8", "none", METAL_MID, 4)
+        svg.path("M28 34 Q30 26 38 26", "none", WHITE, 5, 0.8)
+        svg.path("M45 50 L58 38 M45 50 L60 56", "none", light("#E03B55", 0.35), 3)
+        svg.path("M36 14 L45 22 L54 14 Z", METAL_MID, INK, 2.5)
     elif n == 6:  # candy cane
-        d = "M30 86 V34 A16 16 0 0 1 62 34 V44"
+        d = "M30 76 V34 A16 16 0 0 1 62 34 V44"
         svg.path(d, "none", INK, 20)
         svg.path(d, "none", WHITE, 13)
         svg.path(d, "none", STRAWBERRY, 13, extra='stroke-dasharray="9 9" stroke-linecap="butt"')

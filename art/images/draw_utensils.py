@@ -155,7 +155,7 @@ def u13(svg, o):  # plate stack
 
 
 def u14(svg, o):  # frying pan with an egg
-    ink_line(svg, "M92 92 L116 70", 9, WOOD_DARK)
+    ink_line(svg, "M92 92 L108 76", 9, WOOD_DARK)
     svg.ellipse(54, 96, 46, 16, "#4A4452", size=32, highlight=False)
     svg.ellipse(54, 92, 38, 10, "#5C5666", size=20, shadow=False, highlight=False, ow=o * 0.5)
     svg.path("M30 92 Q30 82 44 82 Q52 76 62 82 Q78 82 76 92 Q70 100 52 98 Q32 100 30 92Z", WHITE, INK, o * 0.6)

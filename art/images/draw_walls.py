@@ -361,9 +361,9 @@ def wallpaper_tile(n):
     if n == 0:
         return WALL_CREAM, 48, 48, '<path d="M0 0V48" stroke="%s" stroke-width="4" opacity="0.35"/>' % "#F0D9B5"
     if n == 1:
-        c = light(STRAWBERRY, 0.45)
-        return WALL_CREAM, 96, 96, ('<circle cx="24" cy="24" r="12" fill="%s"/><circle cx="72" cy="72" r="12" '
-                                    'fill="%s"/>' % (c, c))
+        c = light(STRAWBERRY, 0.6)
+        return WALL_CREAM, 120, 120, ('<circle cx="30" cy="30" r="20" fill="%s"/><circle cx="90" cy="90" r="20" '
+                                      'fill="%s"/>' % (c, c))
     if n == 2:
         return "#E6F7EF", 80, 80, '<rect x="0" y="0" width="34" height="80" fill="%s"/>' % "#BFEBD8"
     if n == 3:
@@ -374,11 +374,11 @@ def wallpaper_tile(n):
         return "#FFF1B8", 140, 140, daisy(35, 35, 16, WHITE, "#FFB347") + daisy(105, 105, 16, WHITE, "#FFB347")
     if n == 5:
         hc = light(BUBBLEGUM, 0.25)
-        return "#FFE3EF", 100, 100, ('<path d="%s" fill="%s" transform="rotate(-30 25 25)"/>'
-                                     '<path d="%s" fill="%s" transform="rotate(-30 75 75)"/>'
-                                     % (heart_d(25, 25, 14), hc, heart_d(75, 75, 14), hc))
+        return "#FFE3EF", 120, 120, ('<path d="%s" fill="%s" transform="rotate(-30 30 30)"/>'
+                                     '<path d="%s" fill="%s" transform="rotate(-30 90 90)"/>'
+                                     % (heart_d(30, 30, 18), hc, heart_d(90, 90, 18), hc))
     if n == 6:
-        star = round_poly(star_pts(35, 35, 18, 8), 2)
+        star = round_poly(star_pts(35, 35, 24, 11), 2)
         moon = ("M110 82 A20 20 0 1 0 110 118 A15 15 0 1 1 110 82Z")
         return "#E9DDF8", 140, 140, ('<path d="%s" fill="%s"/><path d="%s" fill="%s"/>'
                                      % (star, "#FFF3B0", moon, WHITE))

@@ -6,6 +6,7 @@ bytes."""
 
 import os
 import re
+import struct
 import subprocess
 import sys
 from multiprocessing import Pool
@@ -59,10 +60,13 @@ def render(entry):
         out.write(svg_text(entry))
     raw = subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), svg_path],
                          check=True, stdout=subprocess.PIPE).stdout
+    packed = pngpack.repack(raw)
+    size = struct.unpack(">II", packed[16:24])
+    assert size == (w, h), "%s came out %dx%d: check the catalogue line" % (rel, size[0], size[1])
     png_path = os.path.join(OUT_DIR, rel)
     os.makedirs(os.path.dirname(png_path), exist_ok=True)
     with open(png_path, "wb") as out:
-        out.write(pngpack.repack(raw))
+        out.write(packed)
     return rel
 
 

@@ -3,7 +3,6 @@
 // Unicode character (including those beyond the Basic Multilingual Plane) survives.
 #include "engine/platform/JniLookup.h"
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -26,15 +25,23 @@ char32_t decodeUtf8(const std::string& text, std::size_t& index) {
         ++index;
         return lead;
     }
+    // The lead byte gives the sequence length, its payload bits and the smallest code
+    // point that length may carry (anything smaller is an overlong form).
     std::size_t length = 0;
     char32_t codePoint = 0;
     char32_t minimum = 0;
     if ((lead & 0xE0) == 0xC0) {
-        length = 2, codePoint = lead & 0x1F, minimum = 0x80;
+        length = 2;
+        codePoint = lead & 0x1F;
+        minimum = 0x80;
     } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, codePoint = lead & 0x0F, minimum = 0x800;
+        length = 3;
+        codePoint = lead & 0x0F;
+        minimum = 0x800;
     } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, codePoint = lead & 0x07, minimum = 0x10000;
+        length = 4;
+        codePoint = lead & 0x07;
+        minimum = 0x10000;
     } else {
         ++index;
         return kReplacementCharacter;
@@ -78,6 +85,16 @@ void appendUtf8(std::string& out, char32_t codePoint) {
     }
 }
 
+// Detaches, when its thread ends, a thread that environment() attached: a thread that
+// ends attached leaves a Java thread behind that the VM waits for at shutdown.
+struct AttachedThread {
+    JavaVM* vm = nullptr;
+    ~AttachedThread() {
+        if (vm) vm->DetachCurrentThread();
+    }
+};
+thread_local AttachedThread attachedThread;
+
 bool isHighSurrogate(jchar unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
@@ -102,6 +119,7 @@ JNIEnv* environment() {
     if (status == JNI_OK) return env;
     if (status == JNI_EDETACHED &&
         sharedVM->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) == JNI_OK) {
+        attachedThread.vm = sharedVM;
         return env;
     }
     log("JNI: could not get the environment of this thread (status %d)", status);

@@ -19,6 +19,7 @@
 #include "GoogleAnalyticsX.h"
 #include "HeyZapX.h"
 #include "InMobiX.h"
+#include "JavaStaticCall.h"
 #include "LeadboltX.h"
 #include "MobileCoreX.h"
 #include "NativeXX.h"
@@ -212,6 +213,15 @@ const std::vector<BridgeCase>& bridgeCases() {
           "requestTapjoy",
           "(Ljava/lang/String;Ljava/lang/String;)V",
           {"id", "key"}}},
+        {"openURL on the engine activity",
+         [] {
+             JavaStaticCall::callVoid(JavaStaticCall::kEngineActivityClass, "openURL",
+                                      "(Ljava/lang/String;)V", "market://search?q=pub:Pelko Apps");
+         },
+         {"EngineActivity",
+          "openURL",
+          "(Ljava/lang/String;)V",
+          {"market://search?q=pub:Pelko Apps"}}},
         // The Chartboost bridge.
         {"setAppId", [] { ChartboostBridge::sharedChartboostBridge()->setAppId("cb-app"); },
          chartboost("setAppId", kText, {"cb-app"})},

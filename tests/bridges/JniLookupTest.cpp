@@ -79,15 +79,28 @@ TEST_F(JniLookupTest, LookupInsideAHostWithoutTheMethodsFails) {
     EXPECT_TRUE(ran);
 }
 
-TEST_F(JniLookupTest, AThreadWithoutAnEnvironmentIsAttached) {
+int liveJavaThreads(JNIEnv* env) {
+    jclass thread = env->FindClass("java/lang/Thread");
+    const jint count =
+        env->CallStaticIntMethod(thread, env->GetStaticMethodID(thread, "activeCount", "()I"));
+    env->DeleteLocalRef(thread);
+    return count;
+}
+
+TEST_F(JniLookupTest, AThreadIsAttachedOnFirstUseAndDetachedWhenItEnds) {
+    const int threadsBefore = liveJavaThreads(host().env());
     JNIEnv* workerEnv = nullptr;
+    int threadsWhileAttached = 0;
     std::thread worker([&] {
         workerEnv = engine::jni::environment();
-        engine::jni::javaVM()->DetachCurrentThread();
+        EXPECT_EQ(engine::jni::environment(), workerEnv) << "attached once, then reused";
+        threadsWhileAttached = liveJavaThreads(workerEnv);
     });
     worker.join();
     EXPECT_NE(workerEnv, nullptr);
     EXPECT_NE(workerEnv, host().env());
+    EXPECT_EQ(threadsWhileAttached, threadsBefore + 1);
+    EXPECT_EQ(liveJavaThreads(host().env()), threadsBefore) << "the ended thread was detached";
 }
 
 TEST_F(JniLookupTest, TextCrossesBothWaysUnchanged) {

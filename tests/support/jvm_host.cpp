@@ -11,6 +11,11 @@
 
 #include "engine/platform/JniLookup.h"
 
+// Under the leak sanitizer: what the JVM allocates for its whole life is not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjava.so\nleak:libjli.so\nleak:libzip.so\nleak:libnio.so\n";
+}
+
 namespace jvmhost {
 namespace {
 
