@@ -584,6 +584,20 @@ TEST_F(ConfigExchangeTest, UnsafeGameNamesAreNotDownloaded) {
               (std::vector<std::string>{"", "", "", "", writable() + "/Safe Game.png"}));
 }
 
+TEST_F(ConfigExchangeTest, FailedCacheWriteKeepsTheLastGoodAnswer) {
+    // A folder where the temporary file would go makes the write fail before the rename.
+    std::filesystem::create_directories(dir().file("data/ads.data.tmp"));
+    ExchangeOutcome outcome = run("none", kLiveAnswer, kOnline, CacheSeed::kCached, true, kToken);
+    EXPECT_EQ(outcome.deliveries, (std::vector<std::string>{kLivePlacements, kLivePromotions}));
+    ASSERT_TRUE(outcome.cacheText.has_value());
+    EXPECT_EQ(*outcome.cacheText, replaceAll(kCachedAnswer, "{{SERVER}}", outcome.serverBaseUrl));
+    std::size_t reports = 0;
+    for (const std::string& line : outcome.logLines) {
+        reports += line.rfind("can not create file ", 0) == 0;
+    }
+    EXPECT_EQ(reports, 1u);
+}
+
 TEST_F(ConfigExchangeTest, CacheReadsDeliverOnlyTheSelectedParts) {
     // Icons without an address fail at once, so no server is needed here.
     const std::string placementsOnly = R"({"adPlacementPriorities": [
