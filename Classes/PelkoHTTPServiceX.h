@@ -37,6 +37,7 @@ public:
     // Keeps a non-null listener (not retained); null leaves the old one in place.
     void setDelagate(PelkoServiceDelegate* delegate);
     PelkoServiceDelegate* getDelagate();
+    PelkoServiceDelegate* delegate() const { return delegate_; }  // without the log line
     void setDevMode(bool devMode) { isDevMode_ = devMode; }
     bool getIsDevMode() const { return isDevMode_; }
     // The production base URL for this run (the desktop launcher's --server).
