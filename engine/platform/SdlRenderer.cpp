@@ -17,14 +17,16 @@ SDL_BlendMode sdlBlendMode(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-// A texture's copy on one SDL renderer. The renderer may go first (it destroys its own
-// textures then), so the copy only destroys the SDL texture while the renderer lives.
+// A texture's copy on one SDL renderer; a null texture records a failed upload, so it is
+// reported once and not tried again every frame. The renderer may go first (it destroys
+// its own textures then), so the copy only destroys the SDL texture while the renderer
+// lives.
 class SdlTextureCopy : public TextureGpuCopy {
 public:
     SdlTextureCopy(SDL_Texture* texture, std::weak_ptr<void> rendererAlive)
         : texture(texture), rendererAlive(std::move(rendererAlive)) {}
     ~SdlTextureCopy() override {
-        if (!rendererAlive.expired()) SDL_DestroyTexture(texture);
+        if (texture && !rendererAlive.expired()) SDL_DestroyTexture(texture);
     }
     SDL_Texture* texture;
     std::weak_ptr<void> rendererAlive;
@@ -70,7 +72,7 @@ SDL_Texture* SdlRenderer::textureFor(const Texture* texture) {
     if (!uploaded) {
         log("Texture: cannot upload %s (%dx%d): %s", texture->sourcePath().c_str(), image.width,
             image.height, SDL_GetError());
-        texture->setGpuCopy(nullptr);
+        texture->setGpuCopy(std::make_unique<SdlTextureCopy>(nullptr, liveness_));
         return nullptr;
     }
     SDL_UpdateTexture(uploaded, nullptr, image.rgba.data(), image.width * 4);
@@ -112,6 +114,8 @@ void SdlRenderer::submitFrame(const DrawList& list, Color4B clearColor) {
     std::vector<SDL_Rect> clipStack;
     SDL_Texture* batchTexture = nullptr;
     int batchBlend = SDL_BLENDMODE_BLEND;
+    const Texture* lastTexture = nullptr;
+    SDL_Texture* lastSdlTexture = nullptr;
     vertices_.clear();
     indices_.clear();
 
@@ -141,7 +145,12 @@ void SdlRenderer::submitFrame(const DrawList& list, Color4B clearColor) {
 
         SDL_Texture* texture = nullptr;
         if (command.texture) {
-            texture = textureFor(command.texture);
+            // Runs of one texture are the common case; skip the lookup for them.
+            if (command.texture != lastTexture) {
+                lastTexture = command.texture;
+                lastSdlTexture = textureFor(command.texture);
+            }
+            texture = lastSdlTexture;
             if (!texture) continue;  // an empty or failed picture draws nothing
         }
         int blend = sdlBlendMode(command.blend);

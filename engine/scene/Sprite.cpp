@@ -47,6 +47,10 @@ void Sprite::setTexture(const std::string& path, SizeRule rule) {
     setTexture(TextureCache::shared().addImage(path), rule);
 }
 
+void Sprite::setDisplayedFrame(Ref* frame) {
+    if (auto* texture = dynamic_cast<Texture*>(frame)) setTexture(texture, SizeRule::Keep);
+}
+
 void Sprite::setTextureRect(const Rect& pixelRect) {
     textureRect_ = pixelRect;
     float factor = textureContentScaleFactor();

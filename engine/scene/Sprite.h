@@ -5,13 +5,16 @@
 
 #include <string>
 
+#include "engine/action/Animate.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Texture.h"
 
 namespace engine {
 
-class Sprite : public Node {
+// Frame animations show textures: each frame of an Animation run on a sprite is a Texture,
+// swapped in keeping the sprite's size.
+class Sprite : public Node, public FrameDisplay {
 public:
     // How setTexture treats the sprite's size.
     enum class SizeRule {
@@ -38,6 +41,10 @@ public:
     BlendMode blendMode() const { return blend_; }
 
     void draw(DrawList& list, const AffineTransform& nodeToWorld) override;
+
+    Ref* displayedFrame() const override { return texture_.get(); }
+    // Frames that are no Texture are ignored.
+    void setDisplayedFrame(Ref* frame) override;
 
     // One quad of `localRect` (node points) showing `pixelRect` (pixels from the top-left)
     // of `texture`, mirrored left to right when `flipX`. Nothing for an empty texture.

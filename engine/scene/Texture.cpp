@@ -1,19 +1,11 @@
 #include "engine/scene/Texture.h"
 
-#include <cassert>
+#include "engine/core/Director.h"
 
 namespace engine {
-namespace {
-float contentScaleFactor = 1;
-}
-
-void setTextureContentScaleFactor(float factor) {
-    assert(factor > 0 && "the content scale factor must be positive");
-    if (factor > 0) contentScaleFactor = factor;
-}
 
 float textureContentScaleFactor() {
-    return contentScaleFactor;
+    return Director::shared().contentScaleFactor();
 }
 
 Texture* Texture::createWithImage(Image image, const std::string& sourcePath) {
@@ -31,8 +23,8 @@ bool Texture::init(Image image, const std::string& sourcePath) {
 }
 
 Size Texture::contentSize() const {
-    return {static_cast<float>(image_.width) / contentScaleFactor,
-            static_cast<float>(image_.height) / contentScaleFactor};
+    float factor = textureContentScaleFactor();
+    return {static_cast<float>(image_.width) / factor, static_cast<float>(image_.height) / factor};
 }
 
 void Texture::replaceImage(Image image) {

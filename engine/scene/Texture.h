@@ -42,6 +42,8 @@ public:
     // For renderers only: the GPU copy made from these pixels, or null.
     TextureGpuCopy* gpuCopy() const { return gpuCopy_.get(); }
     void setGpuCopy(std::unique_ptr<TextureGpuCopy> copy) const { gpuCopy_ = std::move(copy); }
+    // Makes the next draw upload the pixels again.
+    void dropGpuCopy() const { gpuCopy_.reset(); }
 
     Texture() = default;
 
@@ -51,8 +53,7 @@ private:
     mutable std::unique_ptr<TextureGpuCopy> gpuCopy_;
 };
 
-// Points per pixel divisor of every picture; the director sets it from the frame height.
-void setTextureContentScaleFactor(float factor);
+// What pixel sizes are divided by to give points: the director's content scale factor.
 float textureContentScaleFactor();
 
 }  // namespace engine

@@ -15,13 +15,14 @@ std::string TextureCache::resolve(const std::string& path) {
     return FileSystem::shared().locate(path);
 }
 
+// Files are kept under their full path, so "Images/a.png" and "a.png" share one texture.
 Texture* TextureCache::load(const std::string& path, Report report) {
-    if (Texture* kept = textureForKey(path)) return kept;
     std::string fullPath = path.empty() ? std::string() : resolve(path);
     if (fullPath.empty()) {
         if (report == Report::LogFailure) log("Texture: picture not found: \"%s\"", path.c_str());
         return Texture::createEmpty(path);
     }
+    if (auto kept = textures_.find(fullPath); kept != textures_.end()) return kept->second.get();
     auto bytes = FileSystem::shared().readFile(fullPath);
     DecodeResult decoded = bytes ? decodeImage(bytes->data(), bytes->size()) : DecodeResult{};
     if (!decoded.image) {
@@ -32,7 +33,7 @@ Texture* TextureCache::load(const std::string& path, Report report) {
         return Texture::createEmpty(path);
     }
     Texture* texture = Texture::createWithImage(std::move(*decoded.image), fullPath);
-    textures_[path] = texture;
+    textures_[fullPath] = texture;
     return texture;
 }
 
@@ -42,7 +43,7 @@ Texture* TextureCache::addImage(const std::string& path) {
 
 Texture* TextureCache::addImageFromMemory(const std::uint8_t* bytes, std::size_t length,
                                           const std::string& key) {
-    if (Texture* kept = textureForKey(key)) return kept;
+    if (auto kept = textures_.find(key); kept != textures_.end()) return kept->second.get();
     DecodeResult decoded = decodeImage(bytes, length);
     if (!decoded.image) {
         log("Texture: cannot decode picture data \"%s\": %s", key.c_str(), decoded.error.c_str());
@@ -59,11 +60,12 @@ bool TextureCache::canLoadImage(const std::string& path) {
 
 Texture* TextureCache::textureForKey(const std::string& key) const {
     auto found = textures_.find(key);
+    if (found == textures_.end() && !key.empty()) found = textures_.find(resolve(key));
     return found == textures_.end() ? nullptr : found->second.get();
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
-    textures_.erase(key);
+    if (textures_.erase(key) == 0 && !key.empty()) textures_.erase(resolve(key));
 }
 
 void TextureCache::removeUnusedTextures() {
@@ -79,7 +81,7 @@ void TextureCache::removeAllTextures() {
 void TextureCache::reloadAllTextures() {
     for (auto& [key, texture] : textures_) {
         if (texture->sourcePath().empty()) {
-            texture->replaceImage(Image(texture->image()));
+            texture->dropGpuCopy();
             continue;
         }
         auto bytes = FileSystem::shared().readFile(texture->sourcePath());
@@ -89,7 +91,7 @@ void TextureCache::reloadAllTextures() {
         } else {
             log("Texture: cannot reload \"%s\"; keeping the pixels already decoded",
                 texture->sourcePath().c_str());
-            texture->replaceImage(Image(texture->image()));
+            texture->dropGpuCopy();
         }
     }
 }

@@ -19,7 +19,8 @@ public:
     static TextureCache& shared();
 
     // The texture of the picture at `path` (resource-relative or absolute), decoded on
-    // first use. Never null: an empty texture, not cached, when it cannot be loaded.
+    // first use and kept under the file's full path. Never null: an empty texture, not
+    // kept, when it cannot be loaded.
     Texture* addImage(const std::string& path);
     // Decodes `bytes` and keeps the texture under `key` (a later call with the same key
     // returns the kept one without decoding). Never null, as addImage.
@@ -29,7 +30,8 @@ public:
     // loads is kept, so the addImage that usually follows does not decode again.
     bool canLoadImage(const std::string& path);
 
-    // The kept texture for a path or key, or null.
+    // The kept texture for a memory key or a picture path (any spelling that resolves to
+    // the same file), or null.
     Texture* textureForKey(const std::string& key) const;
     void removeTextureForKey(const std::string& key);
     // Drops every texture nobody but the cache holds.

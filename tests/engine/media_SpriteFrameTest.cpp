@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/scene/Sprite.h"
 #include "support/HeadlessFrame.h"
@@ -159,6 +160,22 @@ TEST_F(SpriteFrame, EmptyTextureDrawsNothingAndKeepsItsPlace) {
     EXPECT_TRUE(pixelNear(frame, 50, 50, kBlack));
     EXPECT_EQ(empty->contentSize(), Size(0, 0));
     EXPECT_EQ(renderer->lastFrameDrawCalls(), 0u);
+}
+
+TEST_F(SpriteFrame, APictureTooLargeToUploadIsReportedOnceAndSkipped) {
+    std::vector<std::string> lines;
+    setLogSink([&](const std::string& line) { lines.push_back(line); });
+    setLogToStandardError(false);
+    Sprite* tooWide = addSprite(testing_media::solidImage(40000, 1, kRed), {100, 75});
+    tooWide->setScaleX(0.001f);
+    addSprite(testing_media::solidImage(10, 10, kBlue), {20, 20});
+    drawTree(*renderer, *root);
+    Image second = drawTree(*renderer, *root);
+    setLogSink({});
+    setLogToStandardError(true);
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(pixelNear(second, 100, 75, kBlack));
+    EXPECT_TRUE(pixelNear(second, 20, 20, kBlue)) << "the other sprites still draw";
 }
 
 TEST_F(SpriteFrame, SetTextureKeepsOrTakesTheSize) {

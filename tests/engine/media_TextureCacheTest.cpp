@@ -3,10 +3,13 @@
 // quiet "can this picture be loaded" check, sharing, dropping unused and reloading.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_image.h>
+
 #include <fstream>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/scene/Sprite.h"
@@ -37,7 +40,7 @@ protected:
         setLogToStandardError(true);
         TextureCache::shared().removeAllTextures();
         AutoreleasePool::current().drain();
-        setTextureContentScaleFactor(1);
+        Director::shared().setContentScaleFactor(1);
         FileSystem::shared().setResourceRoot(savedRoot);
         FileSystem::shared().setResourceDirectory(savedDirectory);
         std::filesystem::remove_all(root);
@@ -73,6 +76,8 @@ TEST_F(TextureCacheFiles, LooksUnderTheResourceDirectoryFirstThenTheRoot) {
     Texture* fromImages = TextureCache::shared().addImage("Menu/button.png");
     EXPECT_EQ(fromImages->pixelWidth(), 8);
     EXPECT_EQ(fromImages->image().pixelAt(0, 0), kRed);
+    EXPECT_EQ(TextureCache::shared().addImage("Images/Menu/button.png"), fromImages)
+        << "two spellings of one file share a texture";
     Texture* fromRoot = TextureCache::shared().addImage("Menu.png");
     EXPECT_EQ(fromRoot->pixelWidth(), 6);
     EXPECT_TRUE(logLines.empty());
@@ -83,6 +88,21 @@ TEST_F(TextureCacheFiles, DecodesByContentNotByName) {
     Texture* texture = TextureCache::shared().addImage("photo.jpg");
     EXPECT_FALSE(texture->isEmpty());
     EXPECT_EQ(texture->pixelHeight(), 3);
+
+    // A real JPEG under a PNG name.
+    Image picture = testing_media::solidImage(16, 8, kRed);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), picture.width, picture.height, 32,
+                                           picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(IMG_SaveJPG(surface, (root / "Images" / "shot.png").c_str(), 90), 0);
+    SDL_FreeSurface(surface);
+    Texture* jpeg = TextureCache::shared().addImage("shot.png");
+    ASSERT_FALSE(jpeg->isEmpty());
+    EXPECT_EQ(jpeg->pixelWidth(), 16);
+    Color4B middle = jpeg->image().pixelAt(8, 4);
+    EXPECT_GT(middle.r, 240);
+    EXPECT_LT(middle.g, 20);
 }
 
 TEST_F(TextureCacheFiles, UnloadablePicturesGiveOneLogLineAndAnEmptyTexture) {
@@ -156,7 +176,7 @@ TEST_F(TextureCacheFiles, SharesTexturesDropsUnusedAndReloads) {
 
 TEST_F(TextureCacheFiles, ContentSizeIsPixelsOverTheContentScaleFactor) {
     writePng("Images/wide.png", 200, 100, kRed);
-    setTextureContentScaleFactor(2);
+    Director::shared().setContentScaleFactor(2);
     Texture* texture = TextureCache::shared().addImage("wide.png");
     EXPECT_EQ(texture->contentSize(), Size(100, 50));
     EXPECT_EQ(Sprite::create("wide.png")->contentSize(), Size(100, 50));
