@@ -171,14 +171,19 @@ protected:
         JvmHostTest::TearDown();
     }
 
-    // Runs one exchange until every transfer and completion (icons too) is done.
+    // Runs one exchange until every transfer and completion (icons too) is done. A null
+    // answer: the server's built-in one.
     ExchangeOutcome run(const char* fault, const char* answer, int networkStatus, CacheSeed cache,
                         bool defaultAnswerShipped, const std::string& token) {
         ExchangeOutcome outcome;
-        std::string answerPath = dir().write("answer.json", answer);
         std::string recordPath = dir().file("requests.jsonl");
-        LocalHttpServer server(kServerScript, {"--answer", answerPath, "--fault", fault, "--record",
-                                               recordPath, "--exit-on-stdin-eof"});
+        std::vector<std::string> arguments = {"--fault", fault, "--record", recordPath,
+                                              "--exit-on-stdin-eof"};
+        if (answer) {
+            arguments.push_back("--answer");
+            arguments.push_back(dir().write("answer.json", answer));
+        }
+        LocalHttpServer server(kServerScript, arguments);
         EXPECT_TRUE(server.isRunning());
         outcome.serverBaseUrl = server.baseUrl();
         auto forServer = [&](const char* text) {
@@ -582,6 +587,19 @@ TEST_F(ConfigExchangeTest, UnsafeGameNamesAreNotDownloaded) {
     // A refused name has no picture to look for; the safe one has its icon's path.
     EXPECT_EQ(outcome.localImagePaths,
               (std::vector<std::string>{"", "", "", "", writable() + "/Safe Game.png"}));
+}
+
+TEST_F(ConfigExchangeTest, TheServersBuiltInAnswerPlays) {
+    // What a player gets from "serve.py" without options: placements, the super mode and
+    // three games whose icons the server itself serves.
+    ExchangeOutcome outcome = run("none", nullptr, kOnline, CacheSeed::kNone, true, kToken);
+    ASSERT_EQ(outcome.deliveries.size(), 2u);
+    EXPECT_EQ(outcome.deliveries[0].rfind("ads:at_end=", 0), 0u) << outcome.deliveries[0];
+    EXPECT_EQ(outcome.deliveries[1], "promo:super:Pipkin Pets/1,Mossy Farm/2,Bloop Sea/3");
+    EXPECT_EQ(outcome.icons,
+              (std::vector<std::string>{"Bloop Sea.png", "Mossy Farm.png", "Pipkin Pets.png"}));
+    EXPECT_TRUE(outcome.iconsWithAlpha.empty());
+    EXPECT_TRUE(outcome.cacheText.has_value());
 }
 
 TEST_F(ConfigExchangeTest, FailedCacheWriteKeepsTheLastGoodAnswer) {

@@ -235,7 +235,9 @@ def main():
                     options.delay_seconds)
     print(f"PORT {server.server_address[1]}", flush=True)
     if options.exit_on_stdin_eof:
-        threading.Thread(target=server.serve_forever, daemon=True).start()
+        # A short poll so that a test's server stops soon after its input closes.
+        threading.Thread(target=server.serve_forever, kwargs={"poll_interval": 0.05},
+                         daemon=True).start()
         sys.stdin.read()
         server.shutdown()
     else:
