@@ -139,17 +139,21 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
                      options.headless ? "headless target" : "window");
         return kExitFailure;
     }
-    // A resized window shows the game's frame scaled, and SDL maps the mouse back into it.
+    // The surface's size is what the window really got (a tiling window manager may give
+    // another than asked), in pixels, as a phone's surface reports it. Resized later, the
+    // window shows that frame scaled, and SDL maps the mouse back into it.
+    const engine::Size surfacePixels = renderer->framePixelSize();
+    const int surfaceWidth = static_cast<int>(surfacePixels.width);
+    const int surfaceHeight = static_cast<int>(surfacePixels.height);
     if (!options.headless)
-        SDL_RenderSetLogicalSize(renderer->sdlRenderer(), options.frameWidthPixels,
-                                 options.frameHeightPixels);
+        SDL_RenderSetLogicalSize(renderer->sdlRenderer(), surfaceWidth, surfaceHeight);
     engine::DrawingSurface::shared().setRenderer(renderer.get());
 
     std::unique_ptr<DesktopJavaHost> host = DesktopJavaHost::start(options);
 
     // The surface is created: the library launches, as on a phone.
-    Java_org_plumcrest_engine_EngineRenderer_nativeInit(nullptr, nullptr, options.frameWidthPixels,
-                                                        options.frameHeightPixels);
+    Java_org_plumcrest_engine_EngineRenderer_nativeInit(nullptr, nullptr, surfaceWidth,
+                                                        surfaceHeight);
     engine::Director& director = engine::Director::shared();
     director.setDrawEveryFrame(options.draw == DrawMode::All);
 
