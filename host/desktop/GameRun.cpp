@@ -129,6 +129,9 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
     setUpEngine(options);
     if (options.seed) engine::seedArc4random(*options.seed);
 
+    // Headless runs read no events, so SDL must not turn Ctrl+C into a quit event that
+    // nobody reads: the signals keep their usual effect and end the run.
+    if (options.headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const engine::Size frameSize(static_cast<float>(options.frameWidthPixels),
                                  static_cast<float>(options.frameHeightPixels));
     std::unique_ptr<engine::SdlRenderer> renderer =
