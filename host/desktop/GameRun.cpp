@@ -15,6 +15,7 @@
 #include "FrameCapture.h"
 #include "FrameClock.h"
 #include "NativeEntryPoints.h"
+#include "PelkoGRPServer.h"
 #include "ScriptRunner.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -22,7 +23,9 @@
 #include "engine/platform/Arc4Random.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/platform/SdlRenderer.h"
+#include "engine/platform/SettingsStore.h"
 
 namespace launcher {
 namespace {
@@ -70,6 +73,10 @@ void setUpEngine(const LaunchOptions& options) {
         audio.useDeviceBackend();
     }
     audio.setMuted(options.mute);
+    engine::SettingsStore::shared().openInWritableDirectory();
+    // A headless run has no one to close a box: it is logged and recorded instead.
+    engine::setMessageBoxesUseWindows(!options.headless);
+    if (!options.serverUrl.empty()) PelkoGRPServer::instance()->setServerBaseUrl(options.serverUrl);
 }
 
 // Window events: the mouse is one finger, Escape and Backspace are the back key, and
