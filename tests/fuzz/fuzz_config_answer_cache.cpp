@@ -1,0 +1,46 @@
+// The configuration answer as read back from the cache: the input is written as
+// "ads.data" in a private writable directory and read through the service's cache path,
+// once for both parts and once for the promotion list alone (the part a bad live
+// promotion block falls back to), with the icon transfers kept off the network.
+#include <cstddef>
+#include <cstdint>
+
+#include "ConfigFuzzSupport.h"
+#include "FileOperation.h"
+#include "FuzzSupport.h"
+#include "PelkoHTTPServiceX.h"
+#include "engine/base/RefPtr.h"
+#include "engine/platform/FileSystem.h"
+
+namespace {
+
+struct Harness {
+    engine::RefPtr<PelkoHTTPServiceX> service;
+    fuzz::ReadingDelegate delegate;
+};
+
+Harness* harness = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::silenceLog();
+    fuzz::keepTransfersLocal();
+    engine::FileSystem& files = engine::FileSystem::shared();
+    files.setResourceRoot(PLUMCREST_RESOURCE_DIR);
+    files.setWritablePath(fuzz::makeWorkDirectory());
+    harness = new Harness();
+    harness->service = PelkoHTTPServiceX::create();
+    harness->service->setDelagate(&harness->delegate);
+    engine::AutoreleasePool::current().drain();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::writeFile(FileOperation::cacheFilePath(), data, size);
+    for (int part : {PelkoHTTPServiceX::kBothParts, PelkoHTTPServiceX::kCrossPromoOnly}) {
+        harness->service->getGameImplementationFromFile(part);
+    }
+    fuzz::finishInput();
+    return 0;
+}
