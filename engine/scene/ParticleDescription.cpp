@@ -3,7 +3,9 @@
 #include <pugixml.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 
 #include "engine/platform/EmbeddedData.h"
@@ -16,6 +18,7 @@ constexpr std::size_t kMaximumEmbeddedPictureBytes = 16 * 1024 * 1024;
 constexpr int kGlOne = 1;
 constexpr int kGlSourceAlpha = 0x0302;
 constexpr int kGlOneMinusSourceAlpha = 0x0303;
+constexpr float kIntLimit = 2147483648.0f;  // 2^31: the first float an int cannot hold
 
 struct Value {
     std::string kind;  // "real", "integer", "string", "true", "false", …
@@ -46,6 +49,15 @@ public:
             return fallback;
         }
         return parsed;
+    }
+    // A count or a constant: the number truncated. One beyond an int saturates and "nan"
+    // is 0, since converting either straight to int is undefined.
+    int integer(const char* key, int fallback) {
+        float value = number(key, static_cast<float>(fallback));
+        if (std::isnan(value)) return 0;
+        if (value >= kIntLimit) return std::numeric_limits<int>::max();
+        if (value <= -kIntLimit) return std::numeric_limits<int>::min();
+        return static_cast<int>(value);
     }
     bool flag(const char* key) { return number(key, 0) != 0; }
     std::string text(const char* key) {
@@ -95,7 +107,7 @@ ParticleParseResult parseParticleDescription(const std::string& xml) {
     ParticleDescription d;
     d.mode = in.number("emitterType", 0) == 1 ? ParticleDescription::EmitterMode::Radius
                                               : ParticleDescription::EmitterMode::Gravity;
-    d.maxParticles = static_cast<int>(in.number("maxParticles", 0));
+    d.maxParticles = in.integer("maxParticles", 0);
     d.lifeSeconds = in.number("particleLifespan", 0);
     d.lifeVariance = in.number("particleLifespanVariance", 0);
     d.emissionRatePerSecond = in.number("emissionRate", 0);
@@ -132,8 +144,8 @@ ParticleParseResult parseParticleDescription(const std::string& xml) {
     d.rotatePerSecond = in.number("rotatePerSecond", 0);
     d.rotatePerSecondVariance = in.number("rotatePerSecondVariance", 0);
 
-    int source = static_cast<int>(in.number("blendFuncSource", kGlSourceAlpha));
-    int destination = static_cast<int>(in.number("blendFuncDestination", kGlOneMinusSourceAlpha));
+    int source = in.integer("blendFuncSource", kGlSourceAlpha);
+    int destination = in.integer("blendFuncDestination", kGlOneMinusSourceAlpha);
     // Anything that adds onto the background (…, ONE) glows; the rest blends by alpha.
     d.blend = destination == kGlOne && (source == kGlOne || source == kGlSourceAlpha)
                   ? BlendMode::Additive

@@ -14,8 +14,9 @@ namespace {
 
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180;
 
+// A colour that is not a number (a description may say "nan") draws as 0.
 float clampUnit(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
+    return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
 }
 
 Color4F perSecond(const Color4F& from, const Color4F& to, float seconds) {
@@ -203,10 +204,17 @@ void ParticleSystem::update(float deltaSeconds) {
             float secondsPerParticle = 1 / rate;
             emitDebtSeconds_ += deltaSeconds;
             while (emitDebtSeconds_ >= secondsPerParticle) {
-                emitDebtSeconds_ -= secondsPerParticle;
-                if (particles_.size() < static_cast<std::size_t>(description_.maxParticles)) {
-                    emitParticle();
+                if (particles_.size() >= static_cast<std::size_t>(description_.maxParticles)) {
+                    // Emissions due while the pool is full are dropped all at once: at a
+                    // rate so high that one particle's share of a second vanishes next to
+                    // the debt, subtracting it one by one would never end.
+                    emitDebtSeconds_ = secondsPerParticle > 0
+                                           ? std::fmod(emitDebtSeconds_, secondsPerParticle)
+                                           : 0;
+                    break;
                 }
+                emitDebtSeconds_ -= secondsPerParticle;
+                emitParticle();
             }
         }
         elapsedSeconds_ += deltaSeconds;

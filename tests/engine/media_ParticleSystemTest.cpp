@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "engine/base/AutoreleasePool.h"
@@ -418,6 +419,53 @@ TEST_F(Particles, DrawsGlowingParticlesInAHeadlessFrame) {
     EXPECT_GE(centre.g, 250);
     EXPECT_EQ(centre.b, 40);
     EXPECT_TRUE(testing_media::pixelNear(frame, 60, 60, {0, 0, 40, 255}));
+}
+
+// Found by fuzzing the description reader: numbers that parse but are out of any sensible
+// range. A rate so high that one particle's share of a frame vanishes once never ended
+// the frame; a colour of "nan", a blend factor or a count beyond an int reached undefined
+// conversions.
+TEST_F(Particles, OutOfRangeNumbersNeitherHangNorMisdraw) {
+    struct FixtureCase {
+        const char* file;      // in tests/engine/fixtures
+        bool expectEmpty;      // refused as a whole: an empty emitter
+        bool expectParticles;  // whether a frame still shows particles
+        bool nanRedAndGreen;   // red from the start, green towards the end are "nan"
+        BlendMode blend;       // an unknown factor blends by alpha
+    };
+    const FixtureCase cases[] = {
+        {"particles_emission_flood.plist", false, true, false, BlendMode::Additive},
+        {"particles_vanishing_life.plist", false, false, false, BlendMode::Additive},
+        {"particles_nan_colour.plist", false, true, true, BlendMode::Additive},
+        {"particles_blend_beyond_int.plist", false, true, false, BlendMode::Alpha},
+        {"particles_count_beyond_int.plist", true, false, false, BlendMode::Alpha},
+    };
+    for (const FixtureCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ifstream fixture(std::string(PLUMCREST_SOURCE_DIR) + "/tests/engine/fixtures/" +
+                              c.file);
+        ASSERT_TRUE(fixture) << "fixture missing";
+        std::string contents((std::istreambuf_iterator<char>(fixture)),
+                             std::istreambuf_iterator<char>());
+        ParticleSystem* system = fromFile(c.file, contents);
+        ASSERT_EQ(system->isEmpty(), c.expectEmpty);
+        if (!c.expectEmpty) EXPECT_EQ(system->description().blend, c.blend);
+        step(system, 1);
+        EXPECT_LE(system->particleCount(),
+                  static_cast<std::size_t>(system->description().maxParticles));
+        DrawList list = drawn(system);
+        EXPECT_EQ(list.quadCount() > 0, c.expectParticles);
+        if (!c.nanRedAndGreen) continue;
+        for (const DrawCommand& quad : list.commands()) {
+            for (const DrawVertex& corner : quad.corners) {
+                // A "nan" colour counts as 0: one second into a 100 s life red has only
+                // begun to rise from 0 and green to fall towards it; blue is as given.
+                EXPECT_LE(corner.color.r, 3);
+                EXPECT_GE(corner.color.g, 252);
+                EXPECT_EQ(corner.color.b, 255);
+            }
+        }
+    }
 }
 
 }  // namespace

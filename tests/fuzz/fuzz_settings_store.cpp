@@ -50,10 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Values before[std::size(kKeys)];
     for (std::size_t i = 0; i < std::size(kKeys); ++i) before[i] = valuesOf(store, kKeys[i]);
     if (!store.flush()) return 0;
+    const std::string written = fuzz::readFile(settingsPath);
     store.open(settingsPath);
     for (std::size_t i = 0; i < std::size(kKeys); ++i) {
         // What was flushed must read back as it was: a lost or changed value is a fault.
         if (!(valuesOf(store, kKeys[i]) == before[i])) std::abort();
     }
+    // The same for every key at once: a store read from its own file writes that file
+    // again unchanged.
+    if (!store.flush() || fuzz::readFile(settingsPath) != written) std::abort();
     return 0;
 }
