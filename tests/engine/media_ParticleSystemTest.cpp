@@ -449,7 +449,9 @@ TEST_F(Particles, OutOfRangeNumbersNeitherHangNorMisdraw) {
                              std::istreambuf_iterator<char>());
         ParticleSystem* system = fromFile(c.file, contents);
         ASSERT_EQ(system->isEmpty(), c.expectEmpty);
-        if (!c.expectEmpty) EXPECT_EQ(system->description().blend, c.blend);
+        if (!c.expectEmpty) {
+            EXPECT_EQ(system->description().blend, c.blend);
+        }
         step(system, 1);
         EXPECT_LE(system->particleCount(),
                   static_cast<std::size_t>(system->description().maxParticles));
