@@ -59,6 +59,8 @@ constexpr double kMessageX = 0.5;     // of W
 constexpr double kMessageY = 0.74;    // of H
 constexpr int kKeypadMenuZ = 1;
 constexpr int kTouchPriority = INT_MIN + 1;  // one above the lowest
+// The keys come before the buttons of the scene underneath where they overlap.
+constexpr int kKeyTouchPriority = engine::Menu::kDefaultTouchPriority - 1;
 
 // --- Question and answer -------------------------------------------------------------------
 constexpr int kMaxDigits = 3;
@@ -160,6 +162,7 @@ void PelkoParentalGateX::setKeypad() {
         digits.push_back(item);
     }
     engine::Menu* digitMenu = engine::Menu::create(digits);
+    digitMenu->setHandlerPriority(kKeyTouchPriority);
     digitMenu->setPosition(0, 0);
     base->addChild(digitMenu, kKeypadMenuZ);
 
@@ -174,6 +177,7 @@ void PelkoParentalGateX::setKeypad() {
     centredLabel("Cancel", kCancelPoints, cancel);
     centredLabel("Done", kDonePoints, done);
     engine::Menu* actionMenu = engine::Menu::create({cancel, done});
+    actionMenu->setHandlerPriority(kKeyTouchPriority);
     actionMenu->setPosition(0, 0);
     base->addChild(actionMenu, kKeypadMenuZ);
 }

@@ -48,6 +48,9 @@ constexpr double kTextWidth = 0.9;       // of W; the text block is H tall
 constexpr double kTextYInLayer = 0.4;    // of H
 constexpr int kMenuZ = 1;
 constexpr int kTouchPriority = INT_MIN + 1;  // one above the lowest
+// The accept button lies over the main menu's more-games button: the overlay's items
+// come first so a press on them is theirs.
+constexpr int kMenuTouchPriority = engine::Menu::kDefaultTouchPriority - 1;
 constexpr engine::Color3B kLinkColor{0, 0, 255};
 constexpr engine::Color3B kTextColor{0, 0, 0};
 
@@ -133,6 +136,7 @@ void PelkoPrivacyPolicyX::setBackground() {
                               acceptButton->contentSize().height / 2 + kAcceptLiftPoints);
 
     engine::Menu* menu = engine::Menu::create({acceptButton, link});
+    menu->setHandlerPriority(kMenuTouchPriority);
     menu->setPosition(0, 0);
     policyBackground->addChild(menu, kMenuZ);
 }
