@@ -31,7 +31,7 @@ public:
     // Drops in from one window height above and stops taking touches of its own.
     void onEnter() override;
     // Leaves the parent, with cleanup, when there is one.
-    void removeFromParent();
+    void removeFromParent() override;
     void registerWithTouchDispatcher() override;
 
     void numericBtnCallback(engine::Ref* key);

@@ -25,7 +25,7 @@ public:
     // Drops in from one window height above.
     void onEnter() override;
     // Stays where it is: a dismissed overlay remains its parent's child, out of view.
-    void removeFromParent();
+    void removeFromParent() override;
     void registerWithTouchDispatcher() override;
 
     void privacyPolicyLinkCallback();
