@@ -40,6 +40,8 @@ constexpr engine::Color3B kQuestionColor{255, 0, 0};
 constexpr engine::Color3B kAnswerColor{0, 0, 0};
 constexpr engine::Color3B kSuccessColor{0, 255, 0};
 constexpr engine::Color3B kFailureColor{255, 0, 0};
+// Labels are drawn white unless tinted, and the keys are white: key texts take the ink.
+constexpr engine::Color3B kKeyTextColor{0x3B, 0x2A, 0x4A};
 
 // --- Layout: W, H the panel, KW the keypad base's width, bw, bh a key's size ---------------
 constexpr double kIconXFactor = 0.6;  // of the icon's width
@@ -83,6 +85,7 @@ float scaled(float points) {
 
 engine::Label* centredLabel(const std::string& text, float points, engine::Node* on) {
     engine::Label* label = engine::Label::create(text, kFont, scaled(points));
+    label->setColor(kKeyTextColor);
     const engine::Size size = on->contentSize();
     label->setPosition(size.width / 2, size.height / 2);
     on->addChild(label);
