@@ -31,9 +31,10 @@ protected:
         PelkoGRPServer::instance()->clearRecordedRequests();
     }
     void TearDown() override {
+        // A test's log sink captures its own locals, so it goes before anything else logs.
+        engine::setLogSink({});
         // Runs made here are gone after the test; the facade must not point at them.
         PelkoGRPServer::instance()->setAdDelegate(GameManager::sharedGameManager());
-        engine::setLogSink({});
         engine::AutoreleasePool::current().drain();
         std::filesystem::remove(settingsPath_);
     }
