@@ -1,24 +1,28 @@
-// The shipped sounds, particle descriptions and fonts, read the way the game's libraries read
-// them: SDL decodes every sound, pugixml reads every particle description, SDL_ttf opens
-// and draws with every font. Guards the committed files against a bad regeneration.
+// The shipped sounds, particle descriptions and fonts, read the way the game reads them: SDL
+// decodes every sound, the engine's particle system loads and runs every description, the
+// labels' font lookup finds every font and SDL_ttf draws with it. Guards the committed
+// files against a bad regeneration.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
-
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/scene/DrawList.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/TextureCache.h"
 
 namespace {
 
@@ -110,77 +114,100 @@ TEST(BundledSounds, MusicLoopsAreWholeBarsAndJoinWithoutAJump) {
     }
 }
 
-// The keys a particle reader needs; the files carry the whole set particle editors write.
-const char* const kParticleKeys[] = {
-    "emitterType",
-    "maxParticles",
-    "duration",
-    "particleLifespan",
-    "speed",
-    "angle",
-    "angleVariance",
-    "gravityx",
-    "gravityy",
-    "startParticleSize",
-    "finishParticleSize",
-    "startColorRed",
-    "startColorAlpha",
-    "finishColorRed",
-    "finishColorAlpha",
-    "blendFuncSource",
-    "blendFuncDestination",
-    "sourcePositionVariancex",
-    "maxRadius",
-    "minRadius",
-    "rotatePerSecond",
-    "textureFileName",
+// Loads every shipped particle description through the engine, as the scenes do, and runs
+// it: each must load with its picture and send its particles the way the effect looks
+// (liquids and spices fall, the end-scene stars rise, bursts and twinkles stay around the
+// emitter).
+class BundledParticles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& files = engine::FileSystem::shared();
+        savedRoot_ = files.resourceRoot();
+        savedDirectory_ = files.resourceDirectory();
+        files.setResourceRoot(kResources.string());
+        files.setResourceDirectory("Images");
+        engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
+        engine::setLogToStandardError(false);
+        parent = engine::Node::create();
+        parent->retain();
+    }
+    void TearDown() override {
+        parent->release();
+        engine::setLogSink({});
+        engine::setLogToStandardError(true);
+        engine::TextureCache::shared().removeAllTextures();
+        engine::AutoreleasePool::current().drain();
+        engine::FileSystem::shared().setResourceRoot(savedRoot_);
+        engine::FileSystem::shared().setResourceDirectory(savedDirectory_);
+    }
+
+    engine::Node* parent = nullptr;
+    std::vector<std::string> logLines;
+
+private:
+    std::string savedRoot_;
+    std::string savedDirectory_;
 };
 
-// Reads a property list's top dictionary: key name -> the value element's text.
-std::map<std::string, std::string> plistDictionary(const fs::path& path, std::string& error) {
-    std::map<std::string, std::string> values;
-    pugi::xml_document document;
-    const auto result = document.load_file(path.c_str());
-    if (!result) {
-        error = result.description();
-        return values;
-    }
-    const auto dict = document.child("plist").child("dict");
-    if (!dict) error = "no <plist><dict>";
-    for (auto key = dict.child("key"); key; key = key.next_sibling("key")) {
-        values[key.text().get()] = key.next_sibling().text().get();
-    }
-    return values;
-}
+enum class Drift { Down, Up, AroundTheEmitter };
 
-// Where the resource lookup finds a relative path: under Images/ first, then the root.
-fs::path resourcePath(const std::string& relativePath) {
-    for (const auto& candidate :
-         {kResources / "Images" / relativePath, kResources / relativePath}) {
-        if (fs::is_regular_file(candidate)) return candidate;
-    }
-    return {};
-}
+struct ParticleCase {
+    const char* path;  // as the scenes name it
+    Drift drift;
+};
 
-TEST(BundledParticles, EveryDescriptionHasTheEditorKeysAndAnExistingTexture) {
-    const auto files = filesWithExtension(kResources / "Images", ".plist");
-    ASSERT_FALSE(files.empty()) << "no particle descriptions under " << kResources / "Images";
-    for (const auto& path : files) {
-        SCOPED_TRACE(path.string());
-        std::string error;
-        const auto values = plistDictionary(path, error);
-        ASSERT_TRUE(error.empty()) << error;
-        for (const char* key : kParticleKeys) {
-            EXPECT_TRUE(values.count(key)) << "missing key " << key;
+constexpr double kRunSeconds = 0.5;
+constexpr float kDriftPoints = 15;  // the particles' mean offset that counts as moving away
+
+TEST_F(BundledParticles, EveryEffectLoadsWithItsPictureAndMovesAsItShould) {
+    const ParticleCase cases[] = {
+        {"Particles/blue_particle.plist", Drift::AroundTheEmitter},
+        {"Particles/milk_particle.plist", Drift::Down},
+        {"Particles/honey_particle.plist", Drift::Down},
+        {"Particles/chocolteParticle.plist", Drift::Down},
+        {"Particles/jug_water.plist", Drift::Down},
+        {"Particles/juice_strawberry.plist", Drift::Down},
+        {"Particles/pepper_particle.plist", Drift::Down},
+        {"Particles/saltParticl.plist", Drift::Down},
+        {"Particles/stars_upward.plist", Drift::Up},
+        {"CrossPromoX/stars.plist", Drift::AroundTheEmitter},
+    };
+    EXPECT_EQ(filesWithExtension(kResources / "Images", ".plist").size(), std::size(cases))
+        << "a description without a case here: add it";
+    for (const ParticleCase& effect : cases) {
+        SCOPED_TRACE(effect.path);
+        logLines.clear();
+        engine::ParticleSystem* system = engine::ParticleSystem::create(effect.path);
+        ASSERT_FALSE(system->isEmpty());
+        ASSERT_NE(system->texture(), nullptr);
+        EXPECT_FALSE(system->texture()->isEmpty()) << system->description().textureFileName;
+        parent->addChild(system);
+        for (int frame = 0; frame < int(kRunSeconds * 60); ++frame) system->update(1.0f / 60);
+        EXPECT_GT(system->particleCount(), 0u);
+        EXPECT_LE(system->particleCount(), std::size_t(system->description().maxParticles));
+
+        engine::DrawList list;
+        system->visit(list, engine::AffineTransform::identity());
+        ASSERT_FALSE(list.commands().empty());
+        engine::Point mean;
+        for (const engine::DrawCommand& quad : list.commands()) {
+            mean = mean + (quad.corners[0].position + quad.corners[2].position) * 0.5f;
         }
-        const auto texture = values.find("textureFileName");
-        if (texture != values.end()) {
-            EXPECT_FALSE(resourcePath(texture->second).empty()) << "no texture " << texture->second;
+        mean = mean * (1.0f / list.commands().size());
+        switch (effect.drift) {
+            case Drift::Down:
+                EXPECT_LT(mean.y, -kDriftPoints);
+                break;
+            case Drift::Up:
+                EXPECT_GT(mean.y, kDriftPoints);
+                break;
+            case Drift::AroundTheEmitter:
+                EXPECT_LT(std::abs(mean.x), kDriftPoints);
+                EXPECT_LT(std::abs(mean.y), 4 * kDriftPoints) << "a burst may sink a little";
+                break;
         }
-        const auto lifespan = values.find("particleLifespan");
-        if (lifespan != values.end()) {
-            EXPECT_GT(std::atof(lifespan->second.c_str()), 0.0);
-        }
+        EXPECT_TRUE(logLines.empty()) << logLines.front();
+        parent->removeAllChildren();
     }
 }
 
