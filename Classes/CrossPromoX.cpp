@@ -5,6 +5,8 @@
 #include "CrossPromo.h"
 #include "GameManager.h"
 #include "HouseIconsBannerLayer.h"
+#include "LoadingScene.h"
+#include "PlayGameScene.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/scene/TextureCache.h"
@@ -25,16 +27,21 @@ CrossPromoX* CrossPromoX::sharedCrossPromoX() {
 }
 
 engine::Scene* CrossPromoX::CPX_showLoadingScene(engine::Node* next) {
+    LoadingScene* splash = LoadingScene::create(next);
+    loadingScene = splash;
     engine::Scene* scene = engine::Scene::create();
-    if (next) scene->addChild(next);
+    scene->addChild(splash);
     return scene;
 }
 
 void CrossPromoX::CPX_setGamesItemsOnResponse(engine::Array* items) {
     serverGameItems = items;
+    if (loadingScene) loadingScene->moveToNextScene();
 }
 
-void CrossPromoX::CPX_releaseLoading() {}
+void CrossPromoX::CPX_releaseLoading() {
+    loadingScene = nullptr;
+}
 
 engine::Array* CrossPromoX::getGameItemsFromServer() const {
     if (!serverGameItems) return nullptr;
@@ -76,4 +83,19 @@ HouseIconsBannerLayer* CrossPromoX::showBanner(engine::Array* items) {
     iconsBanner->runAction(
         engine::MoveBy::create(kBannerSlideSeconds, engine::Point(0, atTop ? -height : height)));
     return iconsBanner;
+}
+
+engine::Scene* CrossPromoX::CPX_showPlayGameSceneFromServer(engine::Node* next) {
+    if (engine::Array* items = getGameItemsFromServer()) return showPlayGameScene(next, items);
+    return CPX_showPlayGameScene(next);
+}
+
+engine::Scene* CrossPromoX::CPX_showPlayGameScene(engine::Node* next) {
+    return showPlayGameScene(next, getGameItemsFromLocal());
+}
+
+engine::Scene* CrossPromoX::showPlayGameScene(engine::Node* next, engine::Array* items) {
+    engine::Scene* scene = engine::Scene::create();
+    if (PlayGameScene* play = PlayGameScene::create(next, items)) scene->addChild(play);
+    return scene;
 }

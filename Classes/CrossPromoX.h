@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 
 class HouseIconsBannerLayer;
+class LoadingScene;
 
 class CrossPromoX : public engine::Layer {
 public:
@@ -33,10 +34,16 @@ public:
     HouseIconsBannerLayer* CPX_showHouseIconsBanner();
     void CPX_hideHouseIconsBanner() {}
 
+    // The play scene leading on to `next`, wrapped in an engine scene.
+    engine::Scene* CPX_showPlayGameSceneFromServer(engine::Node* next);
+    engine::Scene* CPX_showPlayGameScene(engine::Node* next);
+
     engine::RefPtr<engine::Array> serverGameItems;  // the last delivery's list, or null
+    LoadingScene* loadingScene = nullptr;           // the waiting splash; weak
     HouseIconsBannerLayer* iconsBanner = nullptr;   // the banner built last; weak
     bool isSignInAnswered = false;  // set once the host has reported the sign-in outcome
 
 private:
     HouseIconsBannerLayer* showBanner(engine::Array* items);
+    engine::Scene* showPlayGameScene(engine::Node* next, engine::Array* items);
 };
