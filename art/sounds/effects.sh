@@ -146,10 +146,11 @@ celebration() {
         at=$(awk "BEGIN{print $at+0.16}")
         i=$((i + 1))
     done
-    for at in 1.3 1.45 1.62 1.8 1.95 2.15 2.3 2.5 2.65; do
-        local hz
-        hz=$(awk "BEGIN{srand(int($at*100)); print 2000+int(rand()*2500)}")
-        bell "$work/spark_$at.wav" "$hz" 0.3
+    local sparkle at_hz
+    for sparkle in 1.3:2200 1.45:4400 1.62:3300 1.8:3150 1.95:2900 2.15:3350 2.3:2100 \
+        2.5:3450 2.65:3100; do
+        at=${sparkle%%:*} at_hz=${sparkle##*:}
+        bell "$work/spark_$at.wav" "$at_hz" 0.3
         sx "$work/spark_$at.wav" "$work/sparkp_$at.wav" gain -14 pad "$at" 0
         parts+=("$work/sparkp_$at.wav")
     done

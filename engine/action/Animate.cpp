@@ -7,6 +7,11 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+namespace {
+// Progress a hair short of a frame boundary (rounding of summed frame times) still counts
+// as having reached it, so frames change on the frame they are due.
+constexpr double kSlotTolerance = 1e-9;
+}  // namespace
 
 Animation* Animation::create(const std::vector<Ref*>& frames, double secondsPerFrame,
                              unsigned loops) {
@@ -55,7 +60,7 @@ void Animate::update(double progress) {
     const std::size_t count = frames.size();
     const double totalFrames = static_cast<double>(count) * std::max(1u, animation_->loops());
     // The frame whose time slot holds `progress`; the last frame at the very end.
-    double slot = std::floor(std::clamp(progress, 0.0, 1.0) * totalFrames + 1e-9);
+    double slot = std::floor(std::clamp(progress, 0.0, 1.0) * totalFrames + kSlotTolerance);
     auto index = static_cast<long>(std::min(slot, totalFrames - 1)) % static_cast<long>(count);
     if (index == shownIndex_) return;
     shownIndex_ = index;

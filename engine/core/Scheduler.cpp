@@ -14,8 +14,9 @@ constexpr double kDueToleranceSeconds = 1e-9;
 }  // namespace
 
 struct Scheduler::Timer {
-    Callback callback;
-    Ref* target;  // weak
+    Callback callback;   // kept until the sweep, so a call-back may unschedule itself
+    Ref* target;         // weak
+    TargetState* state;  // the target's entry; map nodes do not move, and it outlives us
     TimerKey key;
     double intervalSeconds;
     double delaySeconds;
@@ -46,7 +47,6 @@ Scheduler::Timer* Scheduler::findTimer(const Ref* target, TimerKey key) const {
 
 void Scheduler::removeTimer(Timer* timer) {
     timer->removed = true;
-    timer->callback = nullptr;
     auto it = targets_.find(timer->target);
     if (it != targets_.end()) std::erase(it->second.timers, timer);
     entryRemoved(timer->target);
@@ -77,6 +77,7 @@ void Scheduler::schedule(Callback callback, Ref* target, TimerKey key, double in
     auto timer = std::make_unique<Timer>();
     timer->callback = std::move(callback);
     timer->target = target;
+    timer->state = &state;
     timer->key = key;
     timer->intervalSeconds = intervalSeconds;
     timer->delaySeconds = std::max(0.0, delaySeconds);
@@ -139,10 +140,7 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& timer : timers_) {
-        timer->removed = true;
-        timer->callback = nullptr;
-    }
+    for (auto& timer : timers_) timer->removed = true;
     for (UpdateEntry& entry : updates_) entry.removed = true;
     targets_.clear();
     needsCompaction_ = true;
@@ -188,7 +186,7 @@ void Scheduler::update(double deltaSeconds) {
     const std::size_t timerCountAtStart = timers_.size();
     for (std::size_t i = 0; i < timerCountAtStart; ++i) {
         Timer* timer = timers_[i].get();
-        if (timer->removed || isTargetPaused(timer->target)) continue;
+        if (timer->removed || timer->state->paused) continue;
         timer->elapsedSeconds += deltaSeconds;
         double dueAfter = timer->timesRun == 0 && timer->delaySeconds > 0 ? timer->delaySeconds
                                                                           : timer->intervalSeconds;
@@ -202,9 +200,8 @@ void Scheduler::update(double deltaSeconds) {
         ++timer->timesRun;
         const bool last = timer->repeat != kRepeatForever && timer->timesRun > timer->repeat;
         RefPtr<Ref> keepAlive(timer->target);
-        Callback callback = timer->callback;  // the call-back may unschedule itself
         if (last) removeTimer(timer);
-        callback(sinceLastRun);
+        timer->callback(sinceLastRun);
     }
 
     updating_ = false;

@@ -1,7 +1,7 @@
-// The two kinds of touch handler. A standard handler receives every touch of an event as a
-// set; a targeted handler receives touches one by one and claims a touch by returning true
-// from touchBegan, after which it alone among targeted handlers of lower rank sees that
-// touch's moves and end when it swallows.
+// The two kinds of touch handler. A standard handler receives the touches of an event as a
+// set. A targeted handler receives touches one by one and claims a touch by returning true
+// from touchBegan; that touch's moves and end then come to it, and when it swallows, the
+// handlers after it never see the touch at all.
 #pragma once
 
 #include "engine/core/Touch.h"

@@ -154,6 +154,16 @@ void TouchDispatcher::compact() {
     needsCompaction_ = false;
 }
 
+void TouchDispatcher::setDispatchEvents(bool dispatch) {
+    if (!dispatch && dispatchEvents_ && !activeTouches_.empty()) {
+        std::vector<TouchInput> down;
+        for (const auto& [id, touch] : activeTouches_)
+            down.push_back({id, touch->locationInView()});
+        touchesCancelled(down);
+    }
+    dispatchEvents_ = dispatch;
+}
+
 void TouchDispatcher::cancelOtherClaims(Touch* touch, TargetedTouchDelegate* keeper) {
     RefPtr<Touch> keepTouch(touch);
     ++dispatchDepth_;
@@ -168,7 +178,7 @@ void TouchDispatcher::cancelOtherClaims(Touch* touch, TargetedTouchDelegate* kee
         RefPtr<Ref> keepDelegate(handler->asRef());
         handler->targeted->touchCancelled(touch);
     }
-    if (--dispatchDepth_ == 0 && needsCompaction_) compact();
+    if (--dispatchDepth_ == 0 && (needsCompaction_ || !pendingAdds_.empty())) compact();
 }
 
 void TouchDispatcher::touchesBegan(const std::vector<TouchInput>& touches) {
@@ -216,8 +226,7 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<TouchInput>& input
     ++dispatchDepth_;
     dispatchToTargeted(phase, touches);
     if (!touches.empty()) dispatchToStandard(phase, touches);
-    if (--dispatchDepth_ == 0 && needsCompaction_) compact();
-    if (dispatchDepth_ == 0 && !pendingAdds_.empty()) compact();
+    if (--dispatchDepth_ == 0 && (needsCompaction_ || !pendingAdds_.empty())) compact();
 }
 
 void TouchDispatcher::dispatchToTargeted(Phase phase, TouchSet& touches) {

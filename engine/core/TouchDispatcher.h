@@ -38,8 +38,9 @@ public:
     bool isRegistered(const StandardTouchDelegate* delegate) const;
     bool isRegistered(const TargetedTouchDelegate* delegate) const;
 
-    // While off (during scene transitions) touches are dropped.
-    void setDispatchEvents(bool dispatch) { dispatchEvents_ = dispatch; }
+    // While off (during scene transitions) touches are dropped. Fingers down when it goes
+    // off are cancelled first, so no handler waits for an end that would never come.
+    void setDispatchEvents(bool dispatch);
     bool isDispatchEvents() const { return dispatchEvents_; }
 
     // Takes `touch` away from every other targeted handler that claimed it: they receive

@@ -79,6 +79,7 @@ public:
                                   M method) {
         return create(normal, selected, disabled, menuCallback(target, method));
     }
+    using MenuItem::init;
     bool init(Node* normal, Node* selected, Node* disabled, MenuCallback callback);
 
     // Each picture is added as a child at the item's lower-left corner; the item takes the

@@ -7,6 +7,7 @@
 
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"
 
@@ -342,13 +343,19 @@ void Node::visit(DrawList& list, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     updateDisplayedAppearance();
     AffineTransform nodeToWorld = parentToWorld.concat(nodeToParentTransform());
+    // A visit override may add or remove children (an overlay joining the scene): walk by
+    // index, re-checking the bounds, and keep each child alive while it is visited.
     const std::vector<Node*>& sorted = children();
     std::size_t index = 0;
     for (; index < sorted.size() && sorted[index]->zOrder_ < 0; ++index) {
-        sorted[index]->visit(list, nodeToWorld);
+        RefPtr<Node> child(sorted[index]);
+        child->visit(list, nodeToWorld);
     }
     draw(list, nodeToWorld);
-    for (; index < sorted.size(); ++index) sorted[index]->visit(list, nodeToWorld);
+    for (; index < sorted.size(); ++index) {
+        RefPtr<Node> child(sorted[index]);
+        child->visit(list, nodeToWorld);
+    }
 }
 
 void Node::draw(DrawList&, const AffineTransform&) {}

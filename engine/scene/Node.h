@@ -81,7 +81,8 @@ public:
     void addChild(Node* child, int zOrder);
     void addChild(Node* child, int zOrder, int tag);
     // Removes from the parent; with cleanup its actions and schedules are stopped too.
-    void removeFromParent() { removeFromParentAndCleanup(true); }
+    // Virtual so that an overlay can decide how it leaves (animate, or stay put).
+    virtual void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);

@@ -54,6 +54,7 @@ void TransitionScene::advance(double deltaSeconds) {
 }
 
 void TransitionScene::finish() {
+    RefPtr<TransitionScene> keep(this);  // the director drops its reference below
     finished_ = true;
     elapsedSeconds_ = durationSeconds_;
     layout(1);
@@ -65,6 +66,9 @@ void TransitionScene::finish() {
         leaving->cleanup();
     }
     Director::shared().transitionDidFinish(this, in_.get());
+    // Only this node and its own children leave here; the incoming scene runs on.
+    onExit();
+    cleanup();
 }
 
 void TransitionScene::onExit() {
@@ -81,9 +85,8 @@ void TransitionScene::cleanup() {
     }
 }
 
-void TransitionScene::visit(DrawList& list, const AffineTransform& parentToWorld) {
-    if (!isVisible()) return;
-    drawScenes(list, parentToWorld);
+void TransitionScene::draw(DrawList& list, const AffineTransform& nodeToWorld) {
+    drawScenes(list, nodeToWorld);
 }
 
 void TransitionScene::drawScenes(DrawList& list, const AffineTransform& parentToWorld) {

@@ -12,6 +12,7 @@ namespace engine {
 
 class TransitionScene : public Scene {
 public:
+    using Scene::init;
     bool init(double durationSeconds, Scene* incoming);
 
     Scene* inScene() const { return in_.get(); }
@@ -28,7 +29,9 @@ public:
     void onEnter() override;
     void onExit() override;
     void cleanup() override;
-    void visit(DrawList& list, const AffineTransform& parentToWorld) override;
+    // Draws the scenes as this node's own picture; children added to the transition (an
+    // overlay that joins whatever scene runs) draw by z-order around it as usual.
+    void draw(DrawList& list, const AffineTransform& nodeToWorld) override;
 
 protected:
     // Places the scenes for `progress` in 0..1.

@@ -49,7 +49,8 @@ std::vector<std::string> candidateJvmLibraries(const char* javaHome) {
     return paths;
 }
 
-JavaVirtualMachine* JavaVirtualMachine::start(const std::string& classPath) {
+JavaVirtualMachine* JavaVirtualMachine::start(const std::string& classPath,
+                                              const std::vector<std::string>& systemProperties) {
     for (const std::string& libraryPath : candidateJvmLibraries(std::getenv("JAVA_HOME"))) {
         void* library = dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_GLOBAL);
         if (!library) {
@@ -61,17 +62,16 @@ JavaVirtualMachine* JavaVirtualMachine::start(const std::string& classPath) {
             engine::log("launcher: %s has no JNI_CreateJavaVM", libraryPath.c_str());
             continue;
         }
-        std::string classPathOption = "-Djava.class.path=" + classPath;
         // -Xrs keeps the VM's hands off the process's signals, which belong to SDL.
-        JavaVMOption options[] = {
-            {const_cast<char*>(classPathOption.c_str()), nullptr},
-            {const_cast<char*>("-Xrs"), nullptr},
-            {const_cast<char*>("-Djava.awt.headless=true"), nullptr},
-        };
+        std::vector<std::string> texts = {"-Djava.class.path=" + classPath, "-Xrs",
+                                          "-Djava.awt.headless=true"};
+        for (const std::string& property : systemProperties) texts.push_back("-D" + property);
+        std::vector<JavaVMOption> options;
+        for (std::string& text : texts) options.push_back({text.data(), nullptr});
         JavaVMInitArgs arguments{};
         arguments.version = JNI_VERSION_1_8;
-        arguments.nOptions = static_cast<jint>(std::size(options));
-        arguments.options = options;
+        arguments.nOptions = static_cast<jint>(options.size());
+        arguments.options = options.data();
         arguments.ignoreUnrecognized = JNI_FALSE;
 
         auto* machine = new JavaVirtualMachine();

@@ -15,9 +15,11 @@ std::vector<std::string> candidateJvmLibraries(const char* javaHome);
 
 class JavaVirtualMachine {
 public:
-    // Loads the first libjvm that opens and starts a VM with `classPath`. Null (and one
-    // log line saying why) when no VM can be started.
-    static JavaVirtualMachine* start(const std::string& classPath);
+    // Loads the first libjvm that opens and starts a VM with `classPath` and the system
+    // properties given ("name=value"). Null (and one log line saying why) when no VM can
+    // be started.
+    static JavaVirtualMachine* start(const std::string& classPath,
+                                     const std::vector<std::string>& systemProperties = {});
     JavaVirtualMachine(const JavaVirtualMachine&) = delete;
     JavaVirtualMachine& operator=(const JavaVirtualMachine&) = delete;
 

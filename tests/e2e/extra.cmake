@@ -6,3 +6,5 @@ if(TARGET plumcrest_launcher)
     target_compile_definitions(${TEST_TARGET} PRIVATE
         PLUMCREST_LAUNCHER_PATH="$<TARGET_FILE:plumcrest_launcher>")
 endif()
+# The launch-sequence tests start the library in-process through its entry points.
+target_link_libraries(${TEST_TARGET} PRIVATE plumcrest_game)

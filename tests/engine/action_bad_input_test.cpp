@@ -49,8 +49,8 @@ TEST_F(CallbackFixture, StoppingAllActionsFromACallbackStopsTheOthersToo) {
     int later = 0;
     Node* self = node;
     node->runAction(RepeatForever::create(RotateBy::create(1, 360)));
-    node->runAction(Sequence::create(
-        {CallFunc::create([self] { self->stopAllActions(); }), CallFunc::create([&later] { ++later; })}));
+    node->runAction(Sequence::create({CallFunc::create([self] { self->stopAllActions(); }),
+                                      CallFunc::create([&later] { ++later; })}));
     node->runAction(MoveBy::create(1, Point(50, 0)));
     harness.advance(1);
     EXPECT_EQ(later, 0);
@@ -167,8 +167,8 @@ TEST_F(CallbackFixture, AnimateShowsEachFrameForItsTimeAndCanRestoreTheFirst) {
         Animation::create({frames[0].get(), frames[1].get(), frames[2].get()}, 0.1, 2);
     animation->setRestoreOriginalFrame(true);
     holder->runAction(Animate::create(animation));
-    const Ref* expected[] = {frames[0].get(), frames[0].get(), frames[1].get(), frames[2].get(),
-                             frames[0].get(), frames[1].get()};
+    const Ref* expected[] = {frames[0].get(), frames[0].get(), frames[1].get(),
+                             frames[2].get(), frames[0].get(), frames[1].get()};
     // Sampled in the middle of each 0.1 s slot (0.05, 0.15, ...), after the first frame.
     harness.step();
     EXPECT_EQ(holder->shown, expected[0]);

@@ -41,8 +41,8 @@ public:
 };
 
 struct SchedulerFixture : ::testing::Test {
+    std::vector<std::string> calls;  // before the harness, which outlives the nodes' use of it
     HeadlessHarness harness;
-    std::vector<std::string> calls;
     Scene* scene = nullptr;
     Recorder* node = nullptr;
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Bowl.h"
 #include "Candy.h"
@@ -19,6 +20,7 @@
 #include "Wallpaper.h"
 #include "Window.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/platform/FileSystem.h"
 
 namespace {
 
@@ -95,6 +97,30 @@ TEST_F(CatalogueTest, EveryKindHasItsRowsInIndexOrderWithItsNamesAndPictures) {
             EXPECT_EQ(item->getGridImageName()->text(), format(kind.gridFormat, expectedName));
             EXPECT_EQ(item->getInGameImageName()->text(), format(kind.inGameFormat, expectedName));
         }
+    }
+}
+
+TEST_F(CatalogueTest, EveryFileTheCatalogueNamesIsShippedWithTheGame) {
+    engine::FileSystem& files = engine::FileSystem::shared();
+    files.setResourceRoot(PLUMCREST_RESOURCE_DIR);
+    files.setResourceDirectory("Images");
+    std::vector<std::string> names;
+    for (const CatalogueCase& kind : kCatalogue) {
+        engine::Array* rows = kind.build();
+        for (std::size_t index = 0; index < rows->count(); ++index) {
+            auto* item = rows->at<BaseItem>(index);
+            for (engine::String* name : {item->getGridImageName(), item->getInGameImageName()}) {
+                if (name->length() > 0) names.push_back(name->text());
+            }
+            if (auto* bowl = dynamic_cast<Bowl*>(item)) {
+                names.push_back(bowl->getBowlBackImageName()->text());
+                names.push_back(bowl->getBowlGridImageName()->text());
+                names.push_back(bowl->getBowlInGameImageName()->text());
+            }
+        }
+    }
+    for (const std::string& name : names) {
+        EXPECT_FALSE(files.fullPathForFilename(name).empty()) << name << " is not in Resources/";
     }
 }
 

@@ -11,6 +11,7 @@
 #include "SoundManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/FileSystem.h"
 
 namespace {
 
@@ -91,6 +92,15 @@ TEST_F(SoundManagerTest, EveryNamedOperationPlaysItsOwnFileOnceWithoutLooping) {
         EXPECT_EQ(events[0].kind, AudioEvent::Kind::PlayEffect);
         EXPECT_EQ(events[0].path, effect.path);
         EXPECT_FALSE(events[0].loop);
+    }
+}
+
+TEST_F(SoundManagerTest, EveryNamedSoundIsShippedWithTheGame) {
+    engine::FileSystem& files = engine::FileSystem::shared();
+    files.setResourceRoot(PLUMCREST_RESOURCE_DIR);
+    for (const EffectCase& effect : kEffects) {
+        EXPECT_FALSE(files.fullPathForFilename(effect.path).empty())
+            << effect.operation << " plays " << effect.path << ", which is not in Resources/";
     }
 }
 

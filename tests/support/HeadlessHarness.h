@@ -1,6 +1,7 @@
 // The headless test harness: a director with a chosen frame size and no window, stepped in
 // simulated 1/60 s frames, with touches injected by window point (origin top-left, as a
-// platform reports them) and the device keys. Every test of the engine and the game uses it.
+// platform reports them) and the device keys. Every test of the engine and the game uses it:
+// #include "support/HeadlessHarness.h", then one HeadlessHarness per test (or fixture).
 #pragma once
 
 #include <functional>

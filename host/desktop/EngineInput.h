@@ -1,0 +1,43 @@
+// Input into the running game: one finger and the back key, in the forms the engine's
+// dispatchers take. Script commands (fractions of the window, origin lower-left) and mouse
+// events (window pixels, origin top-left) both end up here.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ScriptRunner.h"
+#include "engine/base/Geometry.h"
+
+namespace launcher {
+
+class EngineInput : public ScriptInput {
+public:
+    // `frameSizePixels`: the game's frame; a window point is a frame pixel.
+    explicit EngineInput(engine::Size frameSizePixels) : frameSize_(frameSizePixels) {}
+
+    // The window point (origin top-left) of a script point (origin lower-left).
+    engine::Point toWindowPoint(ScriptPoint where) const;
+
+    void fingerDown(engine::Point windowPoint);
+    void fingerMove(engine::Point windowPoint);
+    void fingerUp(engine::Point windowPoint);
+    bool isFingerDown() const { return fingerDown_; }
+
+    void touchDown(ScriptPoint where) override { fingerDown(toWindowPoint(where)); }
+    void touchMove(ScriptPoint where) override { fingerMove(toWindowPoint(where)); }
+    void touchUp(ScriptPoint where) override { fingerUp(toWindowPoint(where)); }
+    void backKey() override;
+    void requestShot(const std::string& fileName) override { shots_.push_back(fileName); }
+
+    // The shots asked for since the last call, in order.
+    std::vector<std::string> takeRequestedShots() { return std::exchange(shots_, {}); }
+
+private:
+    engine::Size frameSize_;
+    bool fingerDown_ = false;
+    std::vector<std::string> shots_;
+};
+
+}  // namespace launcher

@@ -1,0 +1,200 @@
+// The launcher's frame loop. Each frame: window events (window mode), the script's due
+// commands, the host's tick, one director step, then the shots asked for. Headless frames
+// are a fixed 1/60 s so a scripted run repeats exactly; the window runs in real time.
+#include "GameRun.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "DesktopJavaHost.h"
+#include "EngineInput.h"
+#include "FrameCapture.h"
+#include "FrameClock.h"
+#include "NativeEntryPoints.h"
+#include "ScriptRunner.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/DrawingSurface.h"
+#include "engine/platform/Arc4Random.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/SdlRenderer.h"
+
+namespace launcher {
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr double kTimeToleranceSeconds = 1e-6;  // "--seconds 3" is exactly 180 frames
+#ifdef PLUMCREST_RESOURCE_DIR
+constexpr const char* kResourceRoot = PLUMCREST_RESOURCE_DIR;
+#else
+constexpr const char* kResourceRoot = "Resources";
+#endif
+
+struct FrameTimings {
+    double startupSeconds = 0;
+    double longestFrameSeconds = 0;
+    double totalFrameSeconds = 0;
+    unsigned long long frames = 0;
+
+    void print() const {
+        std::printf("timings: start-up %.1f ms, %llu frames, mean %.2f ms, longest %.2f ms\n",
+                    startupSeconds * 1000.0, frames,
+                    frames ? totalFrameSeconds * 1000.0 / static_cast<double>(frames) : 0.0,
+                    longestFrameSeconds * 1000.0);
+    }
+};
+
+bool makeDirectory(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error)
+        std::fprintf(stderr, "plumcrest: cannot create %s: %s\n", path.c_str(),
+                     error.message().c_str());
+    return !error;
+}
+
+void setUpEngine(const LaunchOptions& options) {
+    engine::FileSystem& files = engine::FileSystem::shared();
+    files.setResourceRoot(kResourceRoot);
+    files.setWritablePath(options.dataDirectory);
+    engine::AudioEngine& audio = engine::AudioEngine::shared();
+    // A headless run has no one listening: the recorder keeps the requests instead.
+    if (options.headless) {
+        audio.useRecordingBackend();
+    } else {
+        audio.useDeviceBackend();
+    }
+    audio.setMuted(options.mute);
+}
+
+// Window events: the mouse is one finger, Escape and Backspace are the back key, and
+// minimising the window is the activity going to the background. False on quit.
+bool handleWindowEvents(EngineInput& input) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    input.fingerDown(
+                        {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                input.fingerMove(
+                    {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    input.fingerUp(
+                        {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                break;
+            case SDL_KEYDOWN:
+                if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE ||
+                                          event.key.keysym.sym == SDLK_BACKSPACE ||
+                                          event.key.keysym.sym == SDLK_AC_BACK)) {
+                    input.backKey();
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    Java_org_plumcrest_engine_EngineRenderer_nativeOnPause(nullptr, nullptr);
+                } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    Java_org_plumcrest_engine_EngineRenderer_nativeOnResume(nullptr, nullptr);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
+    if (options.monkeySeed)
+        engine::log("launcher: --monkey is accepted, but random play is not built yet");
+    const std::string shotsDirectory =
+        options.shotsDirectory.empty() ? std::string(".") : options.shotsDirectory;
+    if (!makeDirectory(options.dataDirectory) || !makeDirectory(shotsDirectory))
+        return kExitFailure;
+
+    FrameClock clock(!options.headless);
+    setUpEngine(options);
+    if (options.seed) engine::seedArc4random(*options.seed);
+
+    const engine::Size frameSize(static_cast<float>(options.frameWidthPixels),
+                                 static_cast<float>(options.frameHeightPixels));
+    std::unique_ptr<engine::SdlRenderer> renderer =
+        options.headless ? engine::SdlRenderer::createHeadless(frameSize)
+                         : engine::SdlRenderer::createWindow(frameSize);
+    if (!renderer) {
+        std::fprintf(stderr, "plumcrest: no %s to draw into\n",
+                     options.headless ? "headless target" : "window");
+        return kExitFailure;
+    }
+    // A resized window shows the game's frame scaled, and SDL maps the mouse back into it.
+    if (!options.headless)
+        SDL_RenderSetLogicalSize(renderer->sdlRenderer(), options.frameWidthPixels,
+                                 options.frameHeightPixels);
+    engine::DrawingSurface::shared().setRenderer(renderer.get());
+
+    std::unique_ptr<DesktopJavaHost> host = DesktopJavaHost::start(options);
+
+    // The surface is created: the library launches, as on a phone.
+    Java_org_plumcrest_engine_EngineRenderer_nativeInit(nullptr, nullptr, options.frameWidthPixels,
+                                                        options.frameHeightPixels);
+    engine::Director& director = engine::Director::shared();
+    director.setDrawEveryFrame(options.draw == DrawMode::All);
+
+    EngineInput input(director.frameSize());
+    ScriptRunner runner(std::move(script), input);
+    FrameTimings timings;
+    timings.startupSeconds = clock.wallSeconds();
+    double steppedSeconds = 0;
+    int exitStatus = 0;
+
+    for (bool running = true; running;) {
+        const double frameSeconds = clock.nextFrameSeconds();
+        const double frameStart = clock.wallSeconds();
+        if (!options.headless && !handleWindowEvents(input)) break;
+
+        const ScriptRunner::Status status = options.scriptPath.empty()
+                                                ? ScriptRunner::Status::Running
+                                                : runner.runFrame(frameSeconds);
+        const std::vector<std::string> shots = input.takeRequestedShots();
+        if (host) host->tick(director.totalSeconds());
+        director.step(frameSeconds);
+        steppedSeconds += frameSeconds;
+
+        for (const std::string& shot : shots) {
+            const std::string path = shotsDirectory + "/" + shot;
+            if (!saveShownFrameAsPng(path)) {
+                std::fprintf(stderr, "plumcrest: could not save the shot %s\n", path.c_str());
+                exitStatus = kExitFailure;
+                running = false;
+            }
+        }
+        if (status != ScriptRunner::Status::Running || director.hasEnded()) running = false;
+        if (options.stopAfterSeconds &&
+            steppedSeconds + kTimeToleranceSeconds >= *options.stopAfterSeconds) {
+            running = false;
+        }
+
+        const double frameWork = clock.wallSeconds() - frameStart;
+        timings.totalFrameSeconds += frameWork;
+        timings.longestFrameSeconds = std::max(timings.longestFrameSeconds, frameWork);
+        ++timings.frames;
+    }
+
+    if (options.timings) timings.print();
+    return exitStatus;
+}
+
+}  // namespace launcher

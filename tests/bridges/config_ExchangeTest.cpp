@@ -1,0 +1,685 @@
+// The configuration exchange against the local configuration server over real sockets,
+// with the real JVM host answering the reachability query: per answer kind and fault, the
+// deliveries the delegate receives, the cache file afterwards, the icons written, the
+// "error: " lines on standard error, and that no log line holds a secret.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CrossPromo.h"
+#include "FileOperation.h"
+#include "NetworkAdObj.h"
+#include "PelkoHTTPServiceX.h"
+#include "bridges/config_Answers.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/HttpClient.h"
+#include "services/ServiceTestSupport.h"
+#include "support/LocalHttpServer.h"
+#include "support/jvm_host.h"
+
+namespace {
+
+using namespace config_test;
+using plumcrest::test::LocalHttpServer;
+using plumcrest::test::LogCapture;
+using plumcrest::test::readWholeFile;
+using plumcrest::test::TemporaryDirectory;
+
+constexpr const char* kServerScript = "tools/config-server/serve.py";
+constexpr const char* kKey = "1b4e28ba-2fa1-4d2e-883f-0016d3cca427";
+constexpr const char* kEmail = "young.chef@example.org";
+constexpr const char* kToken = "ya29.secret-token-4711";
+constexpr int kOnline = 2;
+constexpr int kOffline = 1;
+// The "never" fault holds the answer back; a short read time-out ends it in a second.
+constexpr double kReadTimeoutSeconds = 1;
+constexpr double kDefaultReadTimeoutSeconds = 60;
+constexpr int kPngColourTypeOffset = 25;  // in the IHDR chunk
+constexpr int kPngColourTypeRgb = 2;
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// Every delivery as one line of text, taken when it arrives (the dictionary is shared
+// and may change later).
+class RecordingDelegate : public PelkoServiceDelegate {
+public:
+    std::vector<std::string> deliveries;
+    std::vector<std::string> localImagePaths;  // of every promoted game delivered
+
+    void onAdMediationResponse(engine::Dictionary* placements) override {
+        if (!placements) {
+            deliveries.push_back("ads:null");
+            return;
+        }
+        std::string text = "ads:";
+        for (const std::string& tag : placements->allKeys()) {
+            if (text.size() > 4) text += ";";
+            text += tag + "=";
+            auto* entries = placements->objectForKey<engine::Array>(tag);
+            for (std::size_t i = 0; i < entries->count(); ++i) {
+                auto* entry = entries->at<NetworkAdObj>(i);
+                if (i > 0) text += ",";
+                text += std::string(entry->getAdName()) + "/" + entry->getAdType() + "/" +
+                        std::to_string(entry->getAdPriority());
+            }
+        }
+        deliveries.push_back(text);
+    }
+    void onCrossPromoResponse(engine::Array* items, bool superCrossPromo) override {
+        std::string text = std::string("promo:") + (superCrossPromo ? "super" : "plain") + ":";
+        for (std::size_t i = 0; i < items->count(); ++i) {
+            auto* game = items->at<CrossPromo>(i);
+            if (i > 0) text += ",";
+            text += game->getName()->text() + "/" + std::to_string(game->getPriority());
+            localImagePaths.push_back(game->getLocalImagePath()->text());
+        }
+        deliveries.push_back(text);
+    }
+};
+
+// Standard error redirected into a file while alive.
+class StandardErrorCapture {
+public:
+    explicit StandardErrorCapture(const std::string& path) : path_(path) {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ::dup2(fd, STDERR_FILENO);
+        ::close(fd);
+    }
+    ~StandardErrorCapture() { restore(); }
+    // Restores standard error and returns the lines written to it.
+    std::vector<std::string> finish() {
+        restore();
+        std::vector<std::string> lines;
+        std::istringstream in(readWholeFile(path_));
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    std::string path_;
+    int saved_ = -1;
+};
+
+enum class CacheSeed { kNone, kCached, kNotJson };
+enum class CacheAfter { kAbsent, kUnchanged, kLiveAnswer };
+
+struct ExchangeCase {
+    const char* name;
+    const char* fault;  // serve.py --fault
+    const char* answer;
+    int networkStatus;
+    CacheSeed cache;
+    bool defaultAnswerShipped;
+    std::vector<std::string> deliveries;
+    CacheAfter cacheAfter;
+    std::vector<std::string> errorLines;  // each a prefix of one "error: " line, in order
+    std::vector<std::string> icons;       // PNG files in the writable directory
+    bool requestSent;
+};
+
+struct ExchangeOutcome {
+    std::vector<std::string> deliveries;
+    std::vector<std::string> localImagePaths;
+    std::optional<std::string> cacheText;  // nullopt: no cache file
+    std::vector<std::string> errorLines;
+    std::vector<std::string> icons;
+    std::vector<std::string> iconsWithAlpha;
+    std::vector<std::string> logLines;
+    std::vector<std::string> standardError;
+    std::string recordedRequests;  // serve.py's record, one JSON object a line
+    std::string serverBaseUrl;
+};
+
+class ConfigExchangeTest : public jvmhost::JvmHostTest {
+protected:
+    void SetUp() override {
+        JvmHostTest::SetUp();
+        engine::HttpClient::shared().setTimeoutForRead(kReadTimeoutSeconds);
+        savedRoot_ = engine::FileSystem::shared().resourceRoot();
+        savedWritable_ = engine::FileSystem::shared().writablePath();
+    }
+    void TearDown() override {
+        engine::HttpClient::shared().setTimeoutForRead(kDefaultReadTimeoutSeconds);
+        engine::FileSystem::shared().setResourceRoot(savedRoot_);
+        engine::FileSystem::shared().setWritablePath(savedWritable_);
+        engine::FileSystem::shared().setPopupNotify(true);
+        JvmHostTest::TearDown();
+    }
+
+    // Runs one exchange until every transfer and completion (icons too) is done. A null
+    // answer: the server's built-in one.
+    ExchangeOutcome run(const char* fault, const char* answer, int networkStatus, CacheSeed cache,
+                        bool defaultAnswerShipped, const std::string& token) {
+        ExchangeOutcome outcome;
+        std::string recordPath = dir().file("requests.jsonl");
+        std::vector<std::string> arguments = {"--fault", fault, "--record", recordPath,
+                                              "--exit-on-stdin-eof"};
+        if (answer) {
+            arguments.push_back("--answer");
+            arguments.push_back(dir().write("answer.json", answer));
+        }
+        LocalHttpServer server(kServerScript, arguments);
+        EXPECT_TRUE(server.isRunning());
+        outcome.serverBaseUrl = server.baseUrl();
+        auto forServer = [&](const char* text) {
+            return replaceAll(text, "{{SERVER}}", server.baseUrl());
+        };
+
+        std::string resources = dir().file("resources");
+        std::filesystem::create_directories(resources);
+        if (defaultAnswerShipped) {
+            dir().write("resources/SampleJson.txt", forServer(kDefaultAnswer));
+        }
+        engine::FileSystem::shared().setResourceRoot(resources);
+        engine::FileSystem::shared().setWritablePath(writable());
+        if (cache == CacheSeed::kCached) dir().write("data/ads.data", forServer(kCachedAnswer));
+        if (cache == CacheSeed::kNotJson) dir().write("data/ads.data", "{ not json");
+        host().setIntResult("NetworkIsPresent", networkStatus);
+
+        RecordingDelegate delegate;
+        {
+            LogCapture log;
+            StandardErrorCapture standardError(dir().file("stderr.txt"));
+            engine::RefPtr<PelkoHTTPServiceX> service = PelkoHTTPServiceX::create();
+            service->setDelagate(&delegate);
+            service->setProdBaseUrl(server.baseUrl());
+            service->makeGameImplementationCall(kKey, kEmail, token);
+            do {
+                engine::HttpClient::shared().waitUntilIdle();
+            } while (engine::MainThreadQueue::shared().drain() > 0);
+            service.reset();
+            engine::AutoreleasePool::current().drain();
+            outcome.standardError = standardError.finish();
+            outcome.logLines = log.lines();
+        }
+        outcome.deliveries = delegate.deliveries;
+        outcome.localImagePaths = delegate.localImagePaths;
+        for (const std::string& line : outcome.standardError) {
+            if (line.rfind("error: ", 0) == 0) outcome.errorLines.push_back(line);
+        }
+        if (std::filesystem::exists(dir().file("data/ads.data"))) {
+            outcome.cacheText = readWholeFile(dir().file("data/ads.data"));
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(writable())) {
+            if (entry.path().extension() != ".png") continue;
+            outcome.icons.push_back(entry.path().filename().string());
+            std::string png = readWholeFile(entry.path().string());
+            if (png.size() <= kPngColourTypeOffset ||
+                png[kPngColourTypeOffset] != kPngColourTypeRgb)
+                outcome.iconsWithAlpha.push_back(entry.path().filename().string());
+        }
+        std::sort(outcome.icons.begin(), outcome.icons.end());
+        outcome.recordedRequests = readWholeFile(recordPath);
+        return outcome;
+    }
+
+    std::string writable() const { return dir().file("data"); }
+    const TemporaryDirectory& dir() const { return *directory_; }
+
+    static void expectNoSecrets(const ExchangeOutcome& outcome) {
+        for (const auto* lines : {&outcome.logLines, &outcome.standardError}) {
+            for (const std::string& line : *lines) {
+                for (const char* secret : {kKey, kEmail, kToken}) {
+                    EXPECT_EQ(line.find(secret), std::string::npos)
+                        << "a log line shows a secret: " << line;
+                }
+            }
+        }
+    }
+
+    std::optional<TemporaryDirectory> directory_{std::in_place};
+    std::string savedRoot_;
+    std::string savedWritable_;
+};
+
+// What is written to the cache by a good answer: the served body, byte for byte.
+std::string servedLiveAnswer(const ExchangeOutcome& outcome) {
+    return replaceAll(kLiveAnswer, "{{SERVER}}", outcome.serverBaseUrl);
+}
+
+TEST_F(ConfigExchangeTest, AnswerKindsAndFaults) {
+    const std::vector<std::string> liveIcons(std::begin(kLiveIcons), std::end(kLiveIcons));
+    const std::vector<std::string> cachedIcons = {"Cached Game.png"};
+    const std::string placementsNotArray =
+        "error: Ad Placement Priorities is not a valid JSON Array";
+    const ExchangeCase cases[] = {
+        {"good answer replaces the cache",
+         "none",
+         kLiveAnswer,
+         kOnline,
+         CacheSeed::kCached,
+         true,
+         {kLivePlacements, kLivePromotions},
+         CacheAfter::kLiveAnswer,
+         {},
+         liveIcons,
+         true},
+        {"good answer creates the cache",
+         "none",
+         kLiveAnswer,
+         kOnline,
+         CacheSeed::kNone,
+         true,
+         {kLivePlacements, kLivePromotions},
+         CacheAfter::kLiveAnswer,
+         {},
+         liveIcons,
+         true},
+        {"slow answer",
+         "slow",
+         kLiveAnswer,
+         kOnline,
+         CacheSeed::kCached,
+         true,
+         {kLivePlacements, kLivePromotions},
+         CacheAfter::kLiveAnswer,
+         {},
+         liveIcons,
+         true},
+        {"HTTP 500 with an empty object: both parts from the cache",
+         "status500",
+         kLiveAnswer,
+         kOnline,
+         CacheSeed::kCached,
+         true,
+         {kCachedPlacements, kCachedPromotions},
+         CacheAfter::kUnchanged,
+         {placementsNotArray},
+         cachedIcons,
+         true},
+        {"body not JSON: whole cache",
+         "not-json",
+         kLiveAnswer,
+         kOnline,
+         CacheSeed::kCached,
+         true,
+         {kCachedPlacements, kCachedPromotions},
+         CacheAfter::kUnchanged,
+         {"error: on line 1: "},
+         cachedIcons,
+         true},
+        {"root not an object: whole cache",
+         "root-array",
+         kLiveAnswer,
+         kOnline,
+         CacheSeed::kCached,
+         true,
+         {kCachedPlacements, kCachedPromotions},
+         CacheAfter::kUnchanged,
+         {"error: root is not a valid JSON object"},
+         cachedIcons,
+         true},
+        {"no placements: that part from the cache",
+         "no-placements",
+         kLiveAnswer,
+         kOnline,
+         CacheSeed::kCached,
+         true,
+         {kCachedPlacements, kLivePromotions},
+         CacheAfter::kUnchanged,
+         {placementsNotArray},
+         liveIcons,
+         true},
+        {"second network entry a number: earlier tags stay, placements from the cache",
+         "bad-network",
+         kLiveAnswer,
+         kOnline,
+         CacheSeed::kCached,
+         true,
+         {"ads:at_end=ADCOLONY/Interstitial/1;at_launch=CHARTBOOST/Interstitial/1,"
+          "ADMOB/Banner/1;at_mid=VUNGLE/Video/1",
+          kLivePromotions},
+         CacheAfter::kUnchanged,
+         {"error: commit data 2 is not an object"},
+         liveIcons,
+         true},
+        {"no cross promotion: that part from the cache",
+         "no-crosspromo",
+         kLiveAnswer,
+         kOnline,
+         CacheSeed::kCached,
+         true,
+         {kLivePlacements, "promo:super:Cached Game/1"},
+         CacheAfter::kUnchanged,
+         {},
+         cachedIcons,
+         true},
+        {"empty promotion details: that part from the cache",
+         "empty-details",
+         kLiveAnswer,
+         kOnline,
+         CacheSeed::kCached,
+         true,
+         {kLivePlacements, "promo:super:Cached Game/1"},
+         CacheAfter::kUnchanged,
+         {},
+         cachedIcons,
+         true},
+        {"answer never comes: whole cache",
+         "never",
+         kLiveAnswer,
+         kOnline,
+         CacheSeed::kCached,
+         true,
+         {kCachedPlacements, kCachedPromotions},
+         CacheAfter::kUnchanged,
+         {},
+         cachedIcons,
+         true},
+        {"connection closed mid-body: whole cache, nothing cached",
+         "cut",
+         kLiveAnswer,
+         kOnline,
+         CacheSeed::kCached,
+         true,
+         {kCachedPlacements, kCachedPromotions},
+         CacheAfter::kUnchanged,
+         {},
+         cachedIcons,
+         true},
+        {"body over the cap: whole cache",
+         "huge",
+         kLiveAnswer,
+         kOnline,
+         CacheSeed::kCached,
+         true,
+         {kCachedPlacements, kCachedPromotions},
+         CacheAfter::kUnchanged,
+         {},
+         cachedIcons,
+         true},
+        {"icons 404: nothing written",
+         "icons-404",
+         kLiveAnswer,
+         kOnline,
+         CacheSeed::kCached,
+         true,
+         {kLivePlacements, kLivePromotions},
+         CacheAfter::kLiveAnswer,
+         {},
+         {},
+         true},
+        {"icons not pictures: nothing written",
+         "icons-not-png",
+         kLiveAnswer,
+         kOnline,
+         CacheSeed::kCached,
+         true,
+         {kLivePlacements, kLivePromotions},
+         CacheAfter::kLiveAnswer,
+         {},
+         {},
+         true},
+        {"offline: the cache, no request",
+         "none",
+         kLiveAnswer,
+         kOffline,
+         CacheSeed::kCached,
+         true,
+         {kCachedPlacements, kCachedPromotions},
+         CacheAfter::kUnchanged,
+         {},
+         cachedIcons,
+         false},
+        {"first run offline: the default answer, no cache created",
+         "none",
+         kLiveAnswer,
+         kOffline,
+         CacheSeed::kNone,
+         true,
+         {kDefaultPlacements, kDefaultPromotions},
+         CacheAfter::kAbsent,
+         {},
+         {"Default Game.png"},
+         false},
+        {"first run offline without a default: failure deliveries",
+         "none",
+         kLiveAnswer,
+         kOffline,
+         CacheSeed::kNone,
+         false,
+         {"ads:null", "promo:plain:"},
+         CacheAfter::kAbsent,
+         {},
+         {},
+         false},
+        {"offline with a cache that is not JSON: failure deliveries",
+         "none",
+         kLiveAnswer,
+         kOffline,
+         CacheSeed::kNotJson,
+         true,
+         {"ads:null", "promo:plain:"},
+         CacheAfter::kUnchanged,
+         {"error: on line 1: "},
+         {},
+         false},
+        {"string crossPromoMode and no placements: flag unchanged, no cache read",
+         "none",
+         kStringModeAnswer,
+         kOnline,
+         CacheSeed::kCached,
+         true,
+         {"ads:", "promo:plain:Only Game/1"},
+         CacheAfter::kLiveAnswer,
+         {},
+         {"Only Game.png"},
+         true},
+    };
+    for (const ExchangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        directory_.emplace();
+        ExchangeOutcome outcome =
+            run(c.fault, c.answer, c.networkStatus, c.cache, c.defaultAnswerShipped, kToken);
+        EXPECT_EQ(outcome.deliveries, c.deliveries);
+        switch (c.cacheAfter) {
+            case CacheAfter::kAbsent:
+                EXPECT_FALSE(outcome.cacheText.has_value());
+                break;
+            case CacheAfter::kUnchanged:
+                ASSERT_TRUE(outcome.cacheText.has_value());
+                EXPECT_EQ(*outcome.cacheText,
+                          c.cache == CacheSeed::kNotJson
+                              ? std::string("{ not json")
+                              : replaceAll(kCachedAnswer, "{{SERVER}}", outcome.serverBaseUrl));
+                break;
+            case CacheAfter::kLiveAnswer:
+                ASSERT_TRUE(outcome.cacheText.has_value());
+                EXPECT_EQ(*outcome.cacheText,
+                          c.answer == kLiveAnswer
+                              ? servedLiveAnswer(outcome)
+                              : replaceAll(c.answer, "{{SERVER}}", outcome.serverBaseUrl));
+                break;
+        }
+        EXPECT_FALSE(std::filesystem::exists(dir().file("data/ads.data.tmp")));
+        ASSERT_EQ(outcome.errorLines.size(), c.errorLines.size())
+            << "standard error:\n"
+            << ::testing::PrintToString(outcome.standardError);
+        for (std::size_t i = 0; i < c.errorLines.size(); ++i) {
+            EXPECT_EQ(outcome.errorLines[i].rfind(c.errorLines[i], 0), 0u) << outcome.errorLines[i];
+        }
+        EXPECT_EQ(outcome.icons, c.icons);
+        EXPECT_TRUE(outcome.iconsWithAlpha.empty())
+            << ::testing::PrintToString(outcome.iconsWithAlpha);
+        EXPECT_EQ(outcome.recordedRequests.find("/rest/game/impl") != std::string::npos,
+                  c.requestSent);
+        expectNoSecrets(outcome);
+    }
+}
+
+TEST_F(ConfigExchangeTest, RequestFormFollowsTheToken) {
+    struct RequestCase {
+        const char* name;
+        std::string token;
+        std::string path;
+        std::vector<std::string> extraHeaders;  // after curl's own, in order
+    };
+    // curl sends a header with a blank value in its empty form; the server sees
+    // "Authorization:" either way.
+    const RequestCase cases[] = {
+        {"signed in",
+         kToken,
+         "/rest/game/impl",
+         {std::string("Authorization:") + kToken, std::string("GIK:") + kKey}},
+        {"token of one space counts as signed in",
+         " ",
+         "/rest/game/impl",
+         {"Authorization:", std::string("GIK:") + kKey}},
+        {"no token: the key in the path", "", std::string("/rest/game/impl/") + kKey, {}},
+    };
+    for (const RequestCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        directory_.emplace();
+        ExchangeOutcome outcome =
+            run("none", kLiveAnswer, kOnline, CacheSeed::kNone, true, c.token);
+        std::istringstream records(outcome.recordedRequests);
+        std::string first;
+        std::getline(records, first);
+        EXPECT_NE(first.find("\"path\": \"" + c.path + "\""), std::string::npos) << first;
+        std::string expectedHeaders;
+        for (const std::string& header : c.extraHeaders) expectedHeaders += ", \"" + header + "\"";
+        EXPECT_NE(first.find("\"Accept: */*\"" + expectedHeaders + "]"), std::string::npos)
+            << first;
+        EXPECT_EQ(outcome.deliveries, (std::vector<std::string>{kLivePlacements, kLivePromotions}));
+        expectNoSecrets(outcome);
+    }
+}
+
+TEST_F(ConfigExchangeTest, UnsafeGameNamesAreNotDownloaded) {
+    ExchangeOutcome outcome =
+        run("none", kUnsafeNamesAnswer, kOnline, CacheSeed::kNone, true, kToken);
+    EXPECT_EQ(outcome.icons, (std::vector<std::string>{"Safe Game.png"}));
+    EXPECT_FALSE(std::filesystem::exists(dir().file("Escaped.png")));
+    std::size_t refusals = 0;
+    for (const std::string& line : outcome.logLines) {
+        refusals += line.find("SDK::icon not downloaded") != std::string::npos;
+    }
+    EXPECT_EQ(refusals, 4u);
+    EXPECT_EQ(outcome.recordedRequests.find("/icons/a.png"), std::string::npos);
+    ASSERT_EQ(outcome.deliveries.size(), 2u);
+    EXPECT_EQ(outcome.deliveries[1],
+              "promo:plain:../Escaped/1,sub/Dir/2,/3,Tab\tName/4,Safe Game/5");
+    // A refused name has no picture to look for; the safe one has its icon's path.
+    EXPECT_EQ(outcome.localImagePaths,
+              (std::vector<std::string>{"", "", "", "", writable() + "/Safe Game.png"}));
+}
+
+TEST_F(ConfigExchangeTest, TheServersBuiltInAnswerPlays) {
+    // What a player gets from "serve.py" without options: placements, the super mode and
+    // three games whose icons the server itself serves.
+    ExchangeOutcome outcome = run("none", nullptr, kOnline, CacheSeed::kNone, true, kToken);
+    ASSERT_EQ(outcome.deliveries.size(), 2u);
+    EXPECT_EQ(outcome.deliveries[0].rfind("ads:at_end=", 0), 0u) << outcome.deliveries[0];
+    EXPECT_EQ(outcome.deliveries[1], "promo:super:Pipkin Pets/1,Mossy Farm/2,Bloop Sea/3");
+    EXPECT_EQ(outcome.icons,
+              (std::vector<std::string>{"Bloop Sea.png", "Mossy Farm.png", "Pipkin Pets.png"}));
+    EXPECT_TRUE(outcome.iconsWithAlpha.empty());
+    EXPECT_TRUE(outcome.cacheText.has_value());
+}
+
+TEST_F(ConfigExchangeTest, FailedCacheWriteKeepsTheLastGoodAnswer) {
+    // A folder where the temporary file would go makes the write fail before the rename.
+    std::filesystem::create_directories(dir().file("data/ads.data.tmp"));
+    ExchangeOutcome outcome = run("none", kLiveAnswer, kOnline, CacheSeed::kCached, true, kToken);
+    EXPECT_EQ(outcome.deliveries, (std::vector<std::string>{kLivePlacements, kLivePromotions}));
+    ASSERT_TRUE(outcome.cacheText.has_value());
+    EXPECT_EQ(*outcome.cacheText, replaceAll(kCachedAnswer, "{{SERVER}}", outcome.serverBaseUrl));
+    std::size_t reports = 0;
+    for (const std::string& line : outcome.logLines) {
+        reports += line.rfind("can not create file ", 0) == 0;
+    }
+    EXPECT_EQ(reports, 1u);
+}
+
+TEST_F(ConfigExchangeTest, CacheReadsDeliverOnlyTheSelectedParts) {
+    // Icons without an address fail at once, so no server is needed here.
+    const std::string placementsOnly = R"({"adPlacementPriorities": [
+        {"adPlacementTag": "at_end", "adPriorities": [
+          {"adNetworkName": "ADMOB", "adTypeTag": "Banner", "priority": 3}]}]})";
+    const std::string promotionsOnly = R"({"crossPromoMode": true, "crossPromo": {
+        "crossPromoDetails": [{"priority": 4, "gameImpl": {"gameImplementationName": "Solo"}}]}})";
+    const std::string placementsNotArray =
+        "error: Ad Placement Priorities is not a valid JSON Array";
+    struct PartCase {
+        const char* name;
+        const std::string* text;
+        int part;
+        std::vector<std::string> deliveries;
+        std::vector<std::string> errorLines;
+    };
+    const PartCase cases[] = {
+        {"both parts, no placements: only the null dictionary",
+         &promotionsOnly,
+         0,
+         {"ads:null"},
+         {placementsNotArray}},
+        {"placements, none there", &promotionsOnly, 1, {"ads:null"}, {placementsNotArray}},
+        {"promotions, placements missing do not matter",
+         &promotionsOnly,
+         2,
+         {"promo:super:Solo/4"},
+         {}},
+        {"both parts, no promotions: an empty list",
+         &placementsOnly,
+         0,
+         {"ads:at_end=ADMOB/Banner/3", "promo:plain:"},
+         {}},
+        {"placements only: never a promotion list",
+         &placementsOnly,
+         1,
+         {"ads:at_end=ADMOB/Banner/3"},
+         {}},
+        {"promotions, none there: an empty list", &placementsOnly, 2, {"promo:plain:"}, {}},
+    };
+    engine::FileSystem::shared().setWritablePath(writable());
+    for (const PartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDelegate delegate;
+        std::vector<std::string> standardErrorLines;
+        {
+            LogCapture log;
+            StandardErrorCapture standardError(dir().file("stderr.txt"));
+            engine::RefPtr<PelkoHTTPServiceX> service = PelkoHTTPServiceX::create();
+            service->setDelagate(&delegate);
+            service->parseResponseFromFile(engine::String::create(*c.text), c.part);
+            do {
+                engine::HttpClient::shared().waitUntilIdle();
+            } while (engine::MainThreadQueue::shared().drain() > 0);
+            standardErrorLines = standardError.finish();
+        }
+        EXPECT_EQ(delegate.deliveries, c.deliveries);
+        EXPECT_EQ(standardErrorLines.size(), c.errorLines.size());
+        for (std::size_t i = 0; i < std::min(c.errorLines.size(), standardErrorLines.size()); ++i)
+            EXPECT_EQ(standardErrorLines[i], c.errorLines[i]);
+        EXPECT_FALSE(std::filesystem::exists(dir().file("data/ads.data")))
+            << "reading the cache never writes it";
+    }
+    engine::AutoreleasePool::current().drain();
+}
+
+}  // namespace

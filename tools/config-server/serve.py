@@ -1,0 +1,251 @@
+#!/usr/bin/env python3
+"""A local game-implementation server to play and test against (standard library only).
+
+Serves the configuration answer at GET /rest/game/impl (signed-in form, with the
+"Authorization" and "GIK" header lines) and at GET /rest/game/impl/<key>, and promoted
+games' icons under /icons/. Binds 127.0.0.1; prints "PORT <n>" once it listens.
+
+  serve.py [--port N] [--answer FILE] [--fault MODE] [--record FILE]
+           [--delay-seconds S] [--exit-on-stdin-eof]
+
+--port 0 (the default) picks a free port. --answer names a JSON answer file; every
+"{{SERVER}}" in it becomes this server's base URL, so icon addresses can point here.
+Without it a built-in answer is served whose icons come from this server. --record
+appends one JSON object per request (method, path, header lines as received) to FILE
+before the answer is sent. Icons are Resources/Images/CrossPromoX/<name> when that file
+exists, else a generated 64x64 RGBA PNG. Fault modes (one per run):
+
+  status500       HTTP 500 with the JSON body {}
+  not-json        a body that is not JSON
+  root-array      a JSON array as the root
+  no-placements   the answer without "adPlacementPriorities"
+  bad-network     the second placement's second network entry is a number
+  no-crosspromo   the answer without "crossPromo"
+  empty-details   "crossPromoDetails": []
+  slow            the answer in pieces spread over --delay-seconds (default 0.3)
+  never           the request is read and never answered
+  cut             the connection is closed halfway through the body
+  huge            a body over the client's 4 MiB cap
+  icons-404       every icon is 404
+  icons-not-png   every icon is text served as image/png
+"""
+import argparse
+import json
+import pathlib
+import socket
+import socketserver
+import struct
+import sys
+import threading
+import time
+import zlib
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+ICON_FOLDER = ROOT / "Resources" / "Images" / "CrossPromoX"
+ICON_PATH_PREFIX = "/icons/"
+SIGNED_IN_PATH = "/rest/game/impl"
+KEY_PATH_PREFIX = "/rest/game/impl/"
+OVER_CAP_BYTES = 4 * 1024 * 1024 + 1
+ICON_SIDE_PIXELS = 64
+SLOW_PIECES = 4
+FAULTS = ("none", "status500", "not-json", "root-array", "no-placements", "bad-network",
+          "no-crosspromo", "empty-details", "slow", "never", "cut", "huge", "icons-404",
+          "icons-not-png")
+
+BUILT_IN_GAMES = [  # priority, name, icon file, package
+    (2, "Mossy Farm", "cpx_icon_mossyfarm.png", "com.pelkoapps.mossyfarm"),
+    (1, "Pipkin Pets", "cpx_icon_pipkinpets.png", "com.pelkoapps.pipkinpets"),
+    (3, "Bloop Sea", "cpx_icon_bloopsea.png", "com.pelkoapps.bloopsea"),
+]
+
+
+def built_in_answer():
+    def network(name, kind, priority):
+        return {"adNetworkName": name, "adTypeTag": kind, "priority": priority}
+
+    return {
+        "crossPromoMode": True,
+        "adPlacementPriorities": [
+            {"adPlacementTag": "at_launch", "adPriorities": [
+                network("CHARTBOOST", "Interstitial", 1), network("ADMOB", "Banner", 1)]},
+            {"adPlacementTag": "at_mid", "adPriorities": [
+                network("ADMOB", "Interstitial", 1), network("HEYZAP", "Interstitial", 2)]},
+            {"adPlacementTag": "at_end", "adPriorities": [
+                network("HEYZAP", "Interstitial", 1), network("CHARTBOOST", "Interstitial", 2)]},
+        ],
+        "crossPromo": {"crossPromoDetails": [
+            {"priority": priority, "gameImpl": {
+                "gameImplementationName": name,
+                "icon": "{{SERVER}}" + ICON_PATH_PREFIX + icon,
+                "link": "market://details?id=" + package,
+                "gameImplementationKey": "",
+                "packageName": package}}
+            for priority, name, icon, package in BUILT_IN_GAMES]},
+    }
+
+
+def faulted_answer(answer_text, fault):
+    """The body for the answer routes under `fault` (None for the transport faults)."""
+    if fault == "status500":
+        return b"{}"
+    if fault == "not-json":
+        return b"<html><body>Service Unavailable</body></html>"
+    if fault == "root-array":
+        return b"[1, 2, 3]"
+    if fault == "huge":
+        return b'{"padding": "' + b"x" * OVER_CAP_BYTES + b'"}'
+    if fault in ("no-placements", "bad-network", "no-crosspromo", "empty-details"):
+        answer = json.loads(answer_text)
+        if fault == "no-placements":
+            answer.pop("adPlacementPriorities", None)
+        elif fault == "bad-network":
+            answer["adPlacementPriorities"][1]["adPriorities"][1] = 7
+        elif fault == "no-crosspromo":
+            answer.pop("crossPromo", None)
+        else:
+            answer["crossPromo"]["crossPromoDetails"] = []
+        return json.dumps(answer, indent=2).encode()
+    return answer_text.encode()
+
+
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(
+        ">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+
+def generated_icon(name):
+    """A 64x64 RGBA PNG in a colour of the name, with a transparent corner."""
+    seed = zlib.crc32(name.encode())
+    red, green, blue = seed & 0xFF, (seed >> 8) & 0xFF, (seed >> 16) & 0xFF
+    rows = bytearray()
+    for y in range(ICON_SIDE_PIXELS):
+        rows.append(0)  # filter: none
+        for x in range(ICON_SIDE_PIXELS):
+            alpha = 0 if x < 8 and y < 8 else 255
+            rows += bytes((red, green, blue, alpha))
+    header = struct.pack(">IIBBBBB", ICON_SIDE_PIXELS, ICON_SIDE_PIXELS, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) +
+            png_chunk(b"IDAT", zlib.compress(bytes(rows))) + png_chunk(b"IEND", b""))
+
+
+def icon_bytes(file_name):
+    candidate = ICON_FOLDER / file_name
+    if "/" not in file_name and candidate.is_file():
+        return candidate.read_bytes()
+    return generated_icon(file_name)
+
+
+def head(status, reason, headers):
+    lines = [f"HTTP/1.1 {status} {reason}"] + [f"{k}: {v}" for k, v in headers]
+    return ("\r\n".join(lines) + "\r\n\r\n").encode("latin-1")
+
+
+class Handler(socketserver.BaseRequestHandler):
+    def handle(self):
+        request = b""
+        while b"\r\n\r\n" not in request:
+            data = self.request.recv(4096)
+            if not data:
+                return
+            request += data
+        head_text = request.split(b"\r\n\r\n", 1)[0].decode("latin-1")
+        request_line, *header_lines = head_text.split("\r\n")
+        method, target = request_line.split(" ")[:2]
+        self.server.record(method, target, header_lines)
+        try:
+            self.answer(target.split("?", 1)[0])
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the client gave up
+
+    def send_body(self, status, reason, body, content_type="application/json"):
+        headers = [("Content-Type", content_type), ("Content-Length", len(body)),
+                   ("Connection", "close")]
+        self.request.sendall(head(status, reason, headers) + body)
+
+    def answer(self, path):
+        fault = self.server.fault
+        if path == SIGNED_IN_PATH or path.startswith(KEY_PATH_PREFIX):
+            self.answer_configuration(fault)
+        elif path.startswith(ICON_PATH_PREFIX):
+            if fault == "icons-404":
+                self.send_body(404, "Not Found", b"no such icon", "text/plain")
+            elif fault == "icons-not-png":
+                self.send_body(200, "OK", b"this is not a picture", "image/png")
+            else:
+                self.send_body(200, "OK", icon_bytes(path[len(ICON_PATH_PREFIX):]), "image/png")
+        else:
+            self.send_body(404, "Not Found", b"no such route", "text/plain")
+
+    def answer_configuration(self, fault):
+        body = faulted_answer(self.server.answer_text, fault)
+        if fault == "status500":
+            self.send_body(500, "Internal Server Error", body)
+        elif fault == "never":
+            while self.request.recv(4096):
+                pass  # until the client leaves
+        elif fault == "cut":
+            self.request.sendall(head(200, "OK", [("Content-Length", len(body))]) +
+                                 body[: len(body) // 2])
+        elif fault == "slow":
+            self.request.sendall(head(200, "OK", [("Content-Length", len(body)),
+                                                  ("Connection", "close")]))
+            piece = max(1, len(body) // SLOW_PIECES + 1)
+            for start in range(0, len(body), piece):
+                time.sleep(self.server.delay_seconds / SLOW_PIECES)
+                self.request.sendall(body[start:start + piece])
+        else:
+            self.send_body(200, "OK", body)
+
+
+class Server(socketserver.ThreadingTCPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+    def __init__(self, port, answer_text, fault, record_path, delay_seconds):
+        super().__init__(("127.0.0.1", port), Handler)
+        base = f"http://127.0.0.1:{self.server_address[1]}"
+        self.answer_text = answer_text.replace("{{SERVER}}", base)
+        self.fault = fault
+        self.delay_seconds = delay_seconds
+        self.record_path = record_path
+        self.record_lock = threading.Lock()
+
+    def record(self, method, target, header_lines):
+        if not self.record_path:
+            return
+        line = json.dumps({"method": method, "path": target, "headers": header_lines})
+        with self.record_lock, open(self.record_path, "a", encoding="utf-8") as out:
+            out.write(line + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--answer", type=pathlib.Path)
+    parser.add_argument("--fault", choices=FAULTS, default="none")
+    parser.add_argument("--record")
+    parser.add_argument("--delay-seconds", type=float, default=0.3)
+    parser.add_argument("--exit-on-stdin-eof", action="store_true",
+                        help="stop when standard input closes (for tests)")
+    options = parser.parse_args()
+    answer_text = (options.answer.read_text(encoding="utf-8") if options.answer
+                   else json.dumps(built_in_answer(), indent=2))
+    server = Server(options.port, answer_text, options.fault, options.record,
+                    options.delay_seconds)
+    print(f"PORT {server.server_address[1]}", flush=True)
+    if options.exit_on_stdin_eof:
+        # A short poll so that a test's server stops soon after its input closes.
+        threading.Thread(target=server.serve_forever, kwargs={"poll_interval": 0.05},
+                         daemon=True).start()
+        sys.stdin.read()
+        server.shutdown()
+    else:
+        try:
+            server.serve_forever()
+        except KeyboardInterrupt:
+            pass
+
+
+if __name__ == "__main__":
+    main()
