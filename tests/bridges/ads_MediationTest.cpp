@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "GameManager.h"
 #include "NetworkAdObj.h"
+#include "PelkoGRPServer.h"
 #include "ads_AdServiceFixture.h"
 
 namespace {
@@ -96,6 +98,13 @@ std::string snapshot() {
 const std::string kDefaults =
     "game_start [5 6] @0 | game_mid - @0 | game_end [6] @0 | game_incentive [5] @0 | "
     "banner [8] @0 | ads on";
+
+// Super cross-promo mode as a configuration answer sets it; `held`: the game manager has
+// started the configuration request and holds the facade.
+void setSuperCrossPromo(bool on, bool held) {
+    PelkoGRPServer::instance()->service()->setSuperCrossPromoMode(on);
+    GameManager::sharedGameManager()->grpServer = held ? PelkoGRPServer::instance() : nullptr;
+}
 
 bool houseBannerShown() {
     return PelkoHouseAdsX::sharedPelkoHouseAdsX()->bannerMenu.get() != nullptr;
@@ -360,6 +369,34 @@ void interstitialCases(std::vector<MediationCase>& cases) {
                      "game_incentive [5] @0 | banner [8] @0 | ads off"});
 }
 
+void superCrossPromoCases(std::vector<MediationCase>& cases) {
+    cases.push_back({"super cross-promo mode shows game_start from game_end's list",
+                     [](Service&) { setSuperCrossPromo(true, true); },
+                     [](Service& s) { s.PAS_ShowInterstitial("game_start"); },
+                     {event(kCross, kServed, "Interstitial_Served_Chartboost"),
+                      chartboost("showInterstitial", kText, {"cb_end_loop"})},
+                     {interstitialLine("Show", "Chartboost", "game_end")},
+                     kDefaults});
+    cases.push_back(
+        {"super cross-promo mode takes a failure for the placement reported",
+         [](Service&) { setSuperCrossPromo(true, true); },
+         [](Service& s) { s.PAS_InterstitialFailedToLoad(5, "game_start"); },
+         join({{event(kMoney, kFailed, "Interstitial_Failed_Heyzap"),
+                event(kCross, kRequested, "Interstitial_Requested_Chartboost")},
+               chartboostRequest("cb_end_loop")}),
+         {interstitialLine("Failed to Load", "Heyzap", "game_start"),
+          interstitialLine("Init", "Chartboost", "game_end")},
+         "game_start [5 6] @1 | game_mid - @0 | game_end [6] @0 | game_incentive [5] @0 | "
+         "banner [8] @0 | ads on"});
+    cases.push_back({"the mode is not read before the game manager holds the facade",
+                     [](Service&) { setSuperCrossPromo(true, false); },
+                     [](Service& s) { s.PAS_ShowInterstitial("game_start"); },
+                     {event(kMoney, kServed, "Interstitial_Served_Heyzap"),
+                      ads("showHZInterstitial", kText, {"main_menu"})},
+                     {interstitialLine("Show", "Heyzap", "game_start")},
+                     kDefaults});
+}
+
 // Every network's request and show as the dispatch routes them, with lists built in code.
 struct NetworkRoute {
     int network;
@@ -618,6 +655,7 @@ std::vector<MediationCase> mediationCases() {
     std::vector<MediationCase> cases;
     listCases(cases);
     interstitialCases(cases);
+    superCrossPromoCases(cases);
     perNetworkCases(cases);
     bannerCases(cases);
     return cases;
@@ -629,6 +667,7 @@ TEST_F(MediationTest, EachCaseMakesItsCallsLogsAndState) {
     for (const MediationCase& c : mediationCases()) {
         SCOPED_TRACE(c.name);
         hideHouseAds();
+        setSuperCrossPromo(false, false);
         engine::Director::shared().setFrameSize(engine::Size(1024, 768));
         service().PAS_Initialize();
         if (c.arrange) c.arrange(service());
@@ -643,6 +682,7 @@ TEST_F(MediationTest, EachCaseMakesItsCallsLogsAndState) {
         }
         EXPECT_TRUE(c.holds());
     }
+    setSuperCrossPromo(false, false);
 }
 
 TEST_F(MediationTest, NetworkCatalogueNamesAndNumbers) {
