@@ -106,10 +106,10 @@ TEST_F(HouseAdsTest, OneBannerFollowsEverySceneChange) {
     EXPECT_EQ(bannerItem()->position(), Point(window.width / 2, window.height - picture.height / 2))
         << "spans the top edge";
 
-    engine::Scene* second = engine::Scene::create();
-    harness->director().replaceScene(second);
+    engine::RefPtr<engine::Scene> second = engine::Scene::create();  // looked into once gone
+    harness->director().replaceScene(second.get());
     harness->step();
-    EXPECT_EQ(banner->parent(), second);
+    EXPECT_EQ(banner->parent(), second.get());
     EXPECT_TRUE(bannerDrawn()) << "drawn in the new scene's first frame";
 
     engine::Scene* third = engine::Scene::create();
@@ -120,7 +120,7 @@ TEST_F(HouseAdsTest, OneBannerFollowsEverySceneChange) {
     harness->advance(0.6);
     EXPECT_EQ(harness->runningScene(), third);
     EXPECT_EQ(houseBannersIn(third), 1u);
-    EXPECT_EQ(houseBannersIn(second), 0u);
+    EXPECT_EQ(houseBannersIn(second.get()), 0u);
     EXPECT_TRUE(bannerDrawn());
 
     host().reset();
