@@ -50,6 +50,10 @@ SdlRenderer::~SdlRenderer() {
 Size SdlRenderer::framePixelSize() const {
     int width = 0;
     int height = 0;
+    // A resized window keeps the game's frame as a logical size that SDL scales to the
+    // window; drawing and the y flip work in that frame, not in the window's pixels.
+    SDL_RenderGetLogicalSize(renderer_, &width, &height);
+    if (width > 0 && height > 0) return {static_cast<float>(width), static_cast<float>(height)};
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
 }
@@ -177,10 +181,9 @@ void SdlRenderer::present() {
 }
 
 std::optional<Image> SdlRenderer::readPixels() {
-    Size size = framePixelSize();
+    // The whole output in its real pixels: a resized window is larger than the frame.
     Image image;
-    image.width = static_cast<int>(size.width);
-    image.height = static_cast<int>(size.height);
+    SDL_GetRendererOutputSize(renderer_, &image.width, &image.height);
     image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
     if (image.empty() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
                                               image.rgba.data(), image.width * 4) != 0) {

@@ -15,6 +15,7 @@
 #include "FrameCapture.h"
 #include "FrameClock.h"
 #include "NativeEntryPoints.h"
+#include "PelkoGRPServer.h"
 #include "ScriptRunner.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -22,7 +23,9 @@
 #include "engine/platform/Arc4Random.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/platform/SdlRenderer.h"
+#include "engine/platform/SettingsStore.h"
 
 namespace launcher {
 namespace {
@@ -70,6 +73,10 @@ void setUpEngine(const LaunchOptions& options) {
         audio.useDeviceBackend();
     }
     audio.setMuted(options.mute);
+    engine::SettingsStore::shared().openInWritableDirectory();
+    // A headless run has no one to close a box: it is logged and recorded instead.
+    engine::setMessageBoxesUseWindows(!options.headless);
+    if (!options.serverUrl.empty()) PelkoGRPServer::instance()->setServerBaseUrl(options.serverUrl);
 }
 
 // Window events: the mouse is one finger, Escape and Backspace are the back key, and
@@ -129,6 +136,9 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
     setUpEngine(options);
     if (options.seed) engine::seedArc4random(*options.seed);
 
+    // Headless runs read no events, so SDL must not turn Ctrl+C into a quit event that
+    // nobody reads: the signals keep their usual effect and end the run.
+    if (options.headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const engine::Size frameSize(static_cast<float>(options.frameWidthPixels),
                                  static_cast<float>(options.frameHeightPixels));
     std::unique_ptr<engine::SdlRenderer> renderer =
@@ -139,17 +149,21 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
                      options.headless ? "headless target" : "window");
         return kExitFailure;
     }
-    // A resized window shows the game's frame scaled, and SDL maps the mouse back into it.
+    // The surface's size is what the window really got (a tiling window manager may give
+    // another than asked), in pixels, as a phone's surface reports it. Resized later, the
+    // window shows that frame scaled, and SDL maps the mouse back into it.
+    const engine::Size surfacePixels = renderer->framePixelSize();
+    const int surfaceWidth = static_cast<int>(surfacePixels.width);
+    const int surfaceHeight = static_cast<int>(surfacePixels.height);
     if (!options.headless)
-        SDL_RenderSetLogicalSize(renderer->sdlRenderer(), options.frameWidthPixels,
-                                 options.frameHeightPixels);
+        SDL_RenderSetLogicalSize(renderer->sdlRenderer(), surfaceWidth, surfaceHeight);
     engine::DrawingSurface::shared().setRenderer(renderer.get());
 
     std::unique_ptr<DesktopJavaHost> host = DesktopJavaHost::start(options);
 
     // The surface is created: the library launches, as on a phone.
-    Java_org_plumcrest_engine_EngineRenderer_nativeInit(nullptr, nullptr, options.frameWidthPixels,
-                                                        options.frameHeightPixels);
+    Java_org_plumcrest_engine_EngineRenderer_nativeInit(nullptr, nullptr, surfaceWidth,
+                                                        surfaceHeight);
     engine::Director& director = engine::Director::shared();
     director.setDrawEveryFrame(options.draw == DrawMode::All);
 

@@ -32,6 +32,8 @@ TEST(LaunchSequence, FirstSurfaceLaunchesOnceAndLaterSurfacesOnlyRestore) {
     engine::AudioEngine& audio = engine::AudioEngine::shared();
     audio.useRecordingBackend();
     engine::Director& director = engine::Director::shared();
+    // Loading the library asks for JNI 1.4; here there is no VM to hand over.
+    EXPECT_EQ(JNI_OnLoad(nullptr, nullptr), JNI_VERSION_1_4);
     ASSERT_EQ(engine::Application::shared(), nullptr) << "nothing may launch before the surface";
 
     Java_org_plumcrest_engine_EngineRenderer_nativeInit(nullptr, nullptr, 1280, 800);

@@ -22,7 +22,19 @@ constexpr const char* kLauncherPath = PLUMCREST_LAUNCHER_PATH;
 constexpr const char* kLauncherPath = "plumcrest";
 #endif
 
-std::vector<std::string> mergedEnvironment(const std::map<std::string, std::string>& extra) {
+// In sanitizer builds the launcher still stops at the first memory error, but its exit
+// leak check is off: the embedded JVM and the GPU driver keep lifetime allocations that
+// the leak checker cannot tell from ours (and it cannot stop the JVM's threads). The
+// launcher's own parts are leak-checked in-process by the other e2e tests.
+constexpr const char* kSanitizerOptionsVariable = "ASAN_OPTIONS";
+constexpr const char* kNoLeakCheck = "detect_leaks=0";
+
+std::vector<std::string> mergedEnvironment(std::map<std::string, std::string> extra) {
+    if (!extra.count(kSanitizerOptionsVariable)) {
+        const char* inherited = std::getenv(kSanitizerOptionsVariable);
+        extra[kSanitizerOptionsVariable] =
+            inherited && *inherited ? std::string(inherited) + ":" + kNoLeakCheck : kNoLeakCheck;
+    }
     std::vector<std::string> merged;
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;

@@ -59,6 +59,17 @@ TEST(LauncherRun, HeadlessStartUpReachesTheHostInOrder) {
     EXPECT_LT(indexOf(methods, "cacheMoreApps"), methods.size());
 }
 
+TEST(LauncherRun, AdsOffRunsTheHostWithoutAdSdks) {
+    ScratchFolder data;
+    const LauncherResult run = runLauncher(
+        {"--headless", "--seconds", "0.1", "--ads", "off", "--data-dir", data.path().string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+    const std::vector<std::string> methods = hostMethods(readFile(data / "host.jsonl"));
+    EXPECT_LT(indexOf(methods, "GAStartServices"), methods.size());
+    EXPECT_EQ(indexOf(methods, "cacheMoreApps"), methods.size())
+        << "with --ads off the host has no Chartboost to cache the more-apps wall";
+}
+
 TEST(LauncherRun, HeadlessRunsRepeatExactly) {
     ScratchFolder folder;
     const std::string script = folder.write("run.txt", "wait 0.7\nshot end\n");

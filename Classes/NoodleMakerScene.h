@@ -1,0 +1,16 @@
+// Placeholder of the noodle making scene: only its background, so the screens that open it can be
+// built and tested before the real scene lands.
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+class NoodleMakerScene : public engine::Layer {
+public:
+    static NoodleMakerScene* create();
+    static engine::Scene* scene();
+    bool init() override;
+
+protected:
+    ~NoodleMakerScene() override = default;
+};
