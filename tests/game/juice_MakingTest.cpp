@@ -65,41 +65,37 @@ TEST_F(JuiceMakingTest, LaysOutTheKitchenAndWaitsOneSecondBeforeTheFirstStep) {
     EXPECT_TRUE(scene->backButton->isVisible());
 
     const engine::Size bg = scene->backgroundSize;
+    engine::Node* buttonMenu = machineButton()->parent();
     const struct {
         const char* name;
         engine::Node* node;
-        engine::Node* parent;
-        double x, y;  // fractions of the parent's size
+        engine::Node* space;   // whose size the fractions are of
+        engine::Node* parent;  // the node it is a child of
+        double x, y;
         int zOrder;
     } layout[] = {
-        {"jug", scene->waterJug, scene->background, 0.25, 0.33, 2},
-        {"arrow", scene->pointingArrow, scene->background, 0.25, 0.55, 200},
-        {"shadow", scene->jugShadow, scene->background, 0.25, 0.2, 0},
-        {"ice bowl", scene->iceBowl, scene->background, 0.49, 0.3, 0},
-        {"ice", scene->ice, scene->background, 0.5, 0.37, 0},
-        {"basket", scene->strawberryBasket, scene->background, 0.36, 0.12, 0},
-        {"strawberries", scene->strawberries, scene->background, 0.35, 0.19, 0},
-        {"machine", scene->juiceMachine, scene->background, 0.7, 0.4, 1},
-        {"lid", scene->machineCap, scene->juiceMachine, 0.7, 0.95, 0},
-        {"juice", scene->juiceAnimation, scene->juiceMachine, 0.4, 0.58, 0},
-        {"water", scene->waterFill, scene->juiceMachine, 0.4, 0.58, 0},
-        {"button", machineButton(), scene->juiceMachine, 0.4, 0.28, 0},
+        {"jug", scene->waterJug, scene->background, scene->background, 0.25, 0.33, 2},
+        {"arrow", scene->pointingArrow, scene->background, scene->background, 0.25, 0.55, 200},
+        {"shadow", scene->jugShadow, scene->background, scene->background, 0.25, 0.2, 0},
+        {"ice bowl", scene->iceBowl, scene->background, scene->background, 0.49, 0.3, 0},
+        {"ice", scene->ice, scene->background, scene->background, 0.5, 0.37, 0},
+        {"basket", scene->strawberryBasket, scene->background, scene->background, 0.36, 0.12, 0},
+        {"strawberries", scene->strawberries, scene->background, scene->background, 0.35, 0.19, 0},
+        {"machine", scene->juiceMachine, scene->background, scene->background, 0.7, 0.4, 1},
+        {"lid", scene->machineCap, scene->juiceMachine, scene->juiceMachine, 0.7, 0.95, 0},
+        {"juice", scene->juiceAnimation, scene->juiceMachine, scene->juiceMachine, 0.4, 0.58, 0},
+        {"water", scene->waterFill, scene->juiceMachine, scene->juiceMachine, 0.4, 0.58, 0},
+        {"button menu", buttonMenu, scene->juiceMachine, scene->juiceMachine, 0, 0, 1},
+        {"button", machineButton(), scene->juiceMachine, buttonMenu, 0.4, 0.28, 0},
     };
     for (const auto& item : layout) {
         SCOPED_TRACE(item.name);
         ASSERT_TRUE(item.node);
-        const engine::Size size =
-            item.parent == scene->background ? bg : scene->juiceMachine->contentSize();
+        const engine::Size size = item.space == scene->background ? bg : item.space->contentSize();
         EXPECT_FLOAT_EQ(item.node->position().x, static_cast<float>(size.width * item.x));
         EXPECT_FLOAT_EQ(item.node->position().y, static_cast<float>(size.height * item.y));
-        const engine::Node* under = item.node == machineButton() ? item.node->parent() : item.node;
-        if (item.node == machineButton()) {
-            EXPECT_EQ(under->parent(), item.parent);
-            EXPECT_EQ(under->zOrder(), 1);  // the button's menu
-        } else {
-            EXPECT_EQ(item.node->parent(), item.parent);
-            EXPECT_EQ(item.node->zOrder(), item.zOrder);
-        }
+        EXPECT_EQ(item.node->parent(), item.parent);
+        EXPECT_EQ(item.node->zOrder(), item.zOrder);
     }
     EXPECT_EQ(scene->machineCap->anchorPoint(), engine::Point(1, 0));
     EXPECT_EQ(scene->juiceAnimation->opacity(), 0);

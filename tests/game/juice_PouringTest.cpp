@@ -108,7 +108,8 @@ TEST_F(JuicePouringTest, TheJugSlidesInAndTheGlassesWaitBehindADisabledMenu) {
 
 TEST_F(JuicePouringTest, OneTapPoursTheJugAndFillsTheGlassInHundredAndEighteenTicks) {
     JuicePouringScene* scene = start();
-    harness().advance(1.0);
+    harness().advance(2.05);  // the pulse (to 0.85, then to 0.8) is half-way down
+    EXPECT_LT(scene->juiceJug->scaleX(), 0.845f);
     harness().tapNode(scene->juiceJug);
     EXPECT_EQ(scene->step, -1);
     EXPECT_FALSE(scene->isTouchEnabled());
@@ -128,10 +129,12 @@ TEST_F(JuicePouringTest, OneTapPoursTheJugAndFillsTheGlassInHundredAndEighteenTi
         ++ticks;
     }
     EXPECT_EQ(ticks, 118);
+    EXPECT_FLOAT_EQ(scene->juiceJug->rotation(), 90);  // still held in its pouring pose
     EXPECT_FALSE(scene->isScheduled(&JuicePouringScene::clippingWater));
 
     // The jug leaves, the next button sways, the glasses take taps, the prompt plays.
     ASSERT_TRUE(harness().advanceUntil([&] { return scene->nextButton->isVisible(); }, 2));
+    EXPECT_FLOAT_EQ(scene->juiceJug->scaleX(), 0.85f);  // the hold brought back its rest scale
     EXPECT_TRUE(scene->glassesMenu->isEnabled());
     EXPECT_EQ(scene->nextButton->numberOfRunningActions(), 1u);
     EXPECT_EQ(prompts(), (std::vector<std::string>{kSelectGlass}));
