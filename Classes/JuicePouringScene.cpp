@@ -170,6 +170,7 @@ void JuicePouringScene::addGlasses() {
                                      &JuicePouringScene::onGlass_2_clicked,
                                      &JuicePouringScene::onGlass_3_clicked};
     const engine::Array* glasses = GameManager::sharedGameManager()->glassesData.get();
+    assert(glasses && glasses->count() >= 3 && "the catalogue's glass table holds three glasses");
     glassesMenu = engine::Menu::create();
     engine::MenuItem* items[3] = {};
     for (std::size_t i = 0; i < 3; ++i) {
