@@ -60,7 +60,7 @@ std::vector<std::filesystem::path> picturesIn(const std::filesystem::path& folde
 TEST(JuicePlaythrough, FromTheMenuToThePhotoOfTheServedJuice) {
     ScratchFolder folder;
     const LauncherResult run = runLauncher(
-        {"--headless", "--seed", "11", "--draw", "shots", "--data-dir", folder / "data", "--shots",
+        {"--headless", "--offline", "--seed", "11", "--draw", "shots", "--data-dir", folder / "data", "--shots",
          folder / "shots", "--gallery", folder / "gallery", "--script", kScript});
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
 
@@ -75,6 +75,20 @@ TEST(JuicePlaythrough, FromTheMenuToThePhotoOfTheServedJuice) {
     // Every analytics call of the run, in this exact order: nothing extra, nothing lost.
     const std::vector<std::string> expected = {
         "GASendScreenMeasure:Home Screen",
+        // Start-up: the configuration answer sets the ad service walking its interstitial
+        // networks, and the promotional play scene's play button leads to the main menu.
+        "GASendEvent:Monetization|Ad_Requested|Interstitial_Requested_Heyzap",
+        "GASendEvent:CrossPromotion|Ad_Requested|Interstitial_Requested_Chartboost",
+        "GASendEvent:Monetization|Ad_Failed|Interstitial_Failed_Heyzap",
+        "GASendEvent:Monetization|Ad_Requested|Interstitial_Requested_Chartboost",
+        "GASendEvent:Monetization|Ad_Failed|Interstitial_Failed_Heyzap",
+        "GASendEvent:Monetization|Ad_Requested|Interstitial_Requested_House Ads",
+        "GASendEvent:CrossPromotion|Ad_Failed|Interstitial_Failed_Chartboost",
+        "GASendEvent:CrossPromotion|Ad_Requested|Interstitial_Requested_House Ads",
+        "GASendEvent:Monetization|Ad_Failed|Interstitial_Failed_Chartboost",
+        "GASendEvent:Monetization|Ad_Requested|Interstitial_Requested_House Ads",
+        "GASendScreenMeasure:CrossPromoX Scene",
+        "GASendEvent:CrossPromoX|Scene>PlayNow|Clicked",
         "GASendEvent:Game_Play|Button|Play",
         "GASendScreenMeasure:Kitchen Decoration Scene",
         "GASendEvent:Engagement|Button|Cupboards",
