@@ -59,9 +59,10 @@ std::vector<std::filesystem::path> picturesIn(const std::filesystem::path& folde
 
 TEST(JuicePlaythrough, FromTheMenuToThePhotoOfTheServedJuice) {
     ScratchFolder folder;
-    const LauncherResult run = runLauncher(
-        {"--headless", "--offline", "--seed", "11", "--draw", "shots", "--data-dir", folder / "data", "--shots",
-         folder / "shots", "--gallery", folder / "gallery", "--script", kScript});
+    const LauncherResult run =
+        runLauncher({"--headless", "--offline", "--seed", "11", "--draw", "shots", "--data-dir",
+                     folder / "data", "--shots", folder / "shots", "--gallery", folder / "gallery",
+                     "--script", kScript});
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
 
     for (const char* shot : kShots) {
