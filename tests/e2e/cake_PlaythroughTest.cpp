@@ -69,9 +69,10 @@ std::vector<std::filesystem::path> picturesIn(const std::filesystem::path& folde
 
 TEST(CakePlaythrough, FromTheMenuToThePhotoOfTheDecoratedCake) {
     ScratchFolder folder;
-    const LauncherResult run = runLauncher(
-        {"--headless", "--seed", "11", "--draw", "shots", "--data-dir", folder / "data", "--shots",
-         folder / "shots", "--gallery", folder / "gallery", "--script", kScript});
+    const LauncherResult run =
+        runLauncher({"--headless", "--offline", "--ads", "off", "--seed", "11", "--draw", "shots",
+                     "--data-dir", folder / "data", "--shots", folder / "shots", "--gallery",
+                     folder / "gallery", "--script", kScript});
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
 
     for (const char* shot : kShots) {
@@ -82,9 +83,19 @@ TEST(CakePlaythrough, FromTheMenuToThePhotoOfTheDecoratedCake) {
     ASSERT_EQ(photos.size(), 1u) << "the end scene saves one photo by itself";
     EXPECT_GT(std::filesystem::file_size(photos.front()), 1000u);
 
-    // Every analytics call of the run, in this exact order: nothing extra, nothing lost.
+    // Every analytics call of the game in this exact order: nothing extra, nothing lost. The
+    // ad service's own request and failure events interleave by its placements and are its
+    // tests' concern, so they are left out here.
+    std::vector<std::string> gameCalls;
+    for (const std::string& call : analyticsCalls(readFile(folder / "data/host.jsonl"))) {
+        if (call.rfind("GASendEvent:Monetization|", 0) == 0) continue;
+        if (call.rfind("GASendEvent:CrossPromotion|", 0) == 0) continue;
+        gameCalls.push_back(call);
+    }
     const std::vector<std::string> expected = {
         "GASendScreenMeasure:Home Screen",
+        "GASendScreenMeasure:CrossPromoX Scene",
+        "GASendEvent:CrossPromoX|Scene>PlayNow|Clicked",
         "GASendEvent:Game_Play|Button|Play",
         "GASendScreenMeasure:Kitchen Decoration Scene",
         "GASendEvent:Engagement|Button|Cupboards",
@@ -100,7 +111,7 @@ TEST(CakePlaythrough, FromTheMenuToThePhotoOfTheDecoratedCake) {
         "GASendScreenMeasure:End Game",
         "GASendEvent:Engagement|Share|Picture",
     };
-    EXPECT_EQ(analyticsCalls(readFile(folder / "data/host.jsonl")), expected);
+    EXPECT_EQ(gameCalls, expected);
 }
 
 }  // namespace
