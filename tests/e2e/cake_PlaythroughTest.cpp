@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "HostLog.h"
 #include "LauncherProcess.h"
 
 namespace e2e {
@@ -33,40 +33,6 @@ const char* const kShots[] = {
     "13_end_scene_photo",
 };
 
-// The analytics calls of a host log, each as "method:arg|arg|...", in order.
-std::vector<std::string> analyticsCalls(const std::string& hostLog) {
-    std::vector<std::string> calls;
-    std::istringstream lines(hostLog);
-    const std::string methodKey = "\"method\":\"";
-    const std::string argsKey = "\"args\":[";
-    for (std::string line; std::getline(lines, line);) {
-        const auto methodAt = line.find(methodKey);
-        const auto argsAt = line.find(argsKey);
-        if (methodAt == std::string::npos || argsAt == std::string::npos) continue;
-        const auto methodFrom = methodAt + methodKey.size();
-        const std::string method = line.substr(methodFrom, line.find('"', methodFrom) - methodFrom);
-        if (method.rfind("GASend", 0) != 0) continue;
-        std::string args = line.substr(argsAt + argsKey.size());
-        args = args.substr(0, args.find(']'));
-        std::string joined;
-        for (char c : args) {
-            if (c != '"') joined += c == ',' ? '|' : c;
-        }
-        calls.push_back(method + ":" + joined);
-    }
-    return calls;
-}
-
-// The PNG files a folder holds.
-std::vector<std::filesystem::path> picturesIn(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> pictures;
-    if (!std::filesystem::is_directory(folder)) return pictures;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == ".png") pictures.push_back(entry.path());
-    }
-    return pictures;
-}
-
 TEST(CakePlaythrough, FromTheMenuToThePhotoOfTheDecoratedCake) {
     ScratchFolder folder;
     const LauncherResult run =
@@ -83,15 +49,8 @@ TEST(CakePlaythrough, FromTheMenuToThePhotoOfTheDecoratedCake) {
     ASSERT_EQ(photos.size(), 1u) << "the end scene saves one photo by itself";
     EXPECT_GT(std::filesystem::file_size(photos.front()), 1000u);
 
-    // Every analytics call of the game in this exact order: nothing extra, nothing lost. The
-    // ad service's own request and failure events interleave by its placements and are its
-    // tests' concern, so they are left out here.
-    std::vector<std::string> gameCalls;
-    for (const std::string& call : analyticsCalls(readFile(folder / "data/host.jsonl"))) {
-        if (call.rfind("GASendEvent:Monetization|", 0) == 0) continue;
-        if (call.rfind("GASendEvent:CrossPromotion|", 0) == 0) continue;
-        gameCalls.push_back(call);
-    }
+    // Every analytics call of the game in this exact order: nothing extra, nothing lost (the
+    // ad service's own waterfall events follow the ad networks and are left out).
     const std::vector<std::string> expected = {
         "GASendScreenMeasure:Home Screen",
         "GASendScreenMeasure:CrossPromoX Scene",
@@ -111,7 +70,7 @@ TEST(CakePlaythrough, FromTheMenuToThePhotoOfTheDecoratedCake) {
         "GASendScreenMeasure:End Game",
         "GASendEvent:Engagement|Share|Picture",
     };
-    EXPECT_EQ(gameCalls, expected);
+    EXPECT_EQ(analyticsCalls(readFile(folder / "data/host.jsonl")), expected);
 }
 
 }  // namespace
