@@ -5,9 +5,11 @@
 #include <cassert>
 #include <cstdio>
 
+#include "CrossPromoX.h"
 #include "GameManager.h"
 #include "GamesSelection.h"
 #include "GoogleAnalyticsX.h"
+#include "HouseIconsBannerLayer.h"
 #include "MainMenuScene.h"
 #include "ScreenshotX.h"
 #include "SoundManager.h"
@@ -48,6 +50,7 @@ constexpr double kNavY = 0.1;
 constexpr float kNavScale = 0.75f;
 constexpr double kPhotoFrameX = 0.6;
 constexpr int kBackgroundZ = 0;
+constexpr int kIconsBannerZ = 100;
 constexpr int kChromeMenuZ = 100;
 constexpr int kNavMenuZ = 500;
 constexpr int kFlashZ = 99;
@@ -105,6 +108,12 @@ void BaseScene::setBackground(const std::string& imagePath) {
     background->setPosition(window.width * 0.5f, window.height * 0.5f);
     addChild(background, kBackgroundZ);
     backgroundSize = background->contentSize();
+    if (GameManager::sharedGameManager()->showIconsBanner) {
+        if (engine::Node* banner =
+                CrossPromoX::sharedCrossPromoX()->CPX_showHouseIconsBannerFromServer()) {
+            addChild(banner, kIconsBannerZ);
+        }
+    }
 }
 
 void BaseScene::addBaseButtons() {

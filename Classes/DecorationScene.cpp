@@ -3,6 +3,10 @@
 // the dish selection or back to the main menu.
 #include "DecorationScene.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "ActionsManager.h"
 #include "GameManager.h"
 #include "GamesSelection.h"
@@ -297,12 +301,9 @@ void DecorationScene::placeSinglePiece(Slot slot, BaseItem* item) {
 
     engine::Sprite*& field = spriteFieldFor(slot);
     if (field) field->removeFromParentAndCleanup(true);
-    const SlotTable& table = kSlots[static_cast<int>(slot)];
-    engine::Sprite* piece = engine::Sprite::create(
-        item && item->getInGameImageName() ? item->getInGameImageName()->text() : std::string());
-    field = piece;
-    piece->setPosition(positionFor(slot, piece));
-    background->addChild(piece, table.z);
+    // Placed once it exists: the wallpaper's place depends on its picture's height.
+    field = addPiece(item, engine::Point(), kSlots[static_cast<int>(slot)].z);
+    field->setPosition(positionFor(slot, field));
 
     addBurstsFor(slot);
     playRandomSound();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BuildSettings.h"
+#include "CrossPromoX.h"
 #include "DataProvider.h"
 #include "GameCenter.h"
 #include "PelkoGRPServer.h"
@@ -119,8 +120,7 @@ void GameManager::initiatePelkoGRPSDK() {
 void GameManager::onCrossPromoResponse(engine::Array* items, bool superCrossPromo) {
     engine::log("GRPSDK::Delegate Received");
     engine::log("GRPSDK::SuperCrossPromo Value : %s", superCrossPromo ? "True" : "False");
-    // The cross-promotion controller takes no server list yet: it shows its built-in games.
-    (void)items;
+    CrossPromoX::sharedCrossPromoX()->CPX_setGamesItemsOnResponse(items);
 }
 
 void GameManager::onAdMediationResponse(engine::Dictionary* placements) {

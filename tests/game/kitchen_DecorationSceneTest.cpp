@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "DecorationScene.h"
+#include "GamesSelection.h"
+#include "MainMenuScene.h"
 #include "engine/platform/Arc4Random.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
@@ -376,26 +378,62 @@ TEST_F(KitchenTest, EveryCheerOfTheSoundCatalogueCanPlay) {
     EXPECT_EQ(distinct, all);
 }
 
-TEST_F(KitchenTest, NextSlidesInTheDishSelectionAndBackTheMainMenu) {
+TEST_F(KitchenTest, NextSlidesInTheDishSelectionAndBackTheMainMenuEvenWithAPickerOpen) {
     struct NavCase {
         const char* name;
         bool next;
+        bool pickerOpen;  // only the category menu is held while a picker is open
     };
-    for (const NavCase& nav : {NavCase{"next", true}, NavCase{"back", false}}) {
+    const NavCase cases[] = {
+        {"next", true, false},
+        {"back", false, false},
+        {"next over a picker", true, true},
+        {"back over a picker", false, true},
+    };
+    for (const NavCase& nav : cases) {
         SCOPED_TRACE(nav.name);
         DecorationScene* kitchen = openKitchen();
+        if (nav.pickerOpen) openPickerOf(kitchen, 3);
         forgetPlayed();
         harness_.tapNode(nav.next ? kitchen->nextButton : kitchen->backButton);
         harness_.step();
 
-        engine::Scene* running = harness_.runningScene();
-        auto* transition = dynamic_cast<engine::TransitionScene*>(running);
+        auto* transition = dynamic_cast<engine::TransitionScene*>(harness_.runningScene());
         ASSERT_NE(transition, nullptr);
         EXPECT_DOUBLE_EQ(transition->duration(), 0.5);
-        const bool fromRight = dynamic_cast<engine::TransitionMoveInR*>(running) != nullptr;
+        const bool fromRight = dynamic_cast<engine::TransitionMoveInR*>(transition) != nullptr;
         EXPECT_EQ(fromRight, nav.next);
+        engine::Node* incoming = transition->inScene()->children()[0];
+        if (nav.next) {
+            EXPECT_NE(dynamic_cast<GamesSelection*>(incoming), nullptr);
+        } else {
+            EXPECT_NE(dynamic_cast<MainMenuScene*>(incoming), nullptr);
+        }
         EXPECT_EQ(played(), std::vector<std::string>{"Sounds/btn_click.wav"});
     }
+}
+
+TEST_F(KitchenTest, ComingBackFromTheDishSelectionStartsTheKitchenAfresh) {
+    DecorationScene* kitchen = openKitchen();
+    choose(kitchen, 0, 2);
+    choose(kitchen, 3, 0);
+    choose(kitchen, 3, 1);
+    harness_.tapNode(kitchen->nextButton);
+    harness_.advance(0.6);
+    auto* dishes = dynamic_cast<GamesSelection*>(harness_.runningScene()->children()[0]);
+    ASSERT_NE(dishes, nullptr);
+    EXPECT_TRUE(GameManager::sharedGameManager()->showIconsBanner);
+
+    harness_.tapNode(dishes->backButton);
+    harness_.advance(0.6);
+
+    auto* again = dynamic_cast<DecorationScene*>(harness_.runningScene()->children()[0]);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(player()->selectedCupboard, nullptr);
+    EXPECT_EQ(player()->selectedUtencil1, nullptr);
+    EXPECT_EQ(player()->selectedUtencil2, nullptr);
+    EXPECT_EQ(again->firstUtensilSprite, nullptr);
+    EXPECT_NE(imageOf(again->cupboardSprite).find("cupboard_default.png"), std::string::npos);
 }
 
 }  // namespace
