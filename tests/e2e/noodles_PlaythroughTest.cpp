@@ -1,7 +1,7 @@
-// The noodle play-through script run by the built launcher, headless, with the desktop Java
-// host: from the main menu through the kitchen and both noodle scenes to the end scene, it
-// must exit 0, save every shot and the end scene's photo of the noodles in the chosen bowl,
-// and leave the host the analytics of each screen and choice in order.
+// The noodle play-through script run by the built launcher, headless and offline, with the
+// desktop Java host: from the launch through the kitchen and both noodle scenes to the end scene,
+// it must exit 0, save every shot and the end scene's photo of the noodles in the chosen bowl, and
+// leave the host the analytics of each screen and choice in order.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,9 +19,9 @@ const std::string kScript =
     std::string(PLUMCREST_SOURCE_DIR) + "/tests/e2e/noodles_playthrough.script";
 
 const char* const kShots[] = {
-    "01_kitchen_decorated", "02_dish_selection", "03_noodle_making",   "04_noodles_flying",
-    "05_pepper_seasoning",  "06_fork_ready",     "07_stirring",        "08_bowl_selection",
-    "09_bowl_chosen",       "10_end_scene",      "11_end_scene_photo",
+    "00_promotion",      "01_kitchen_decorated", "02_dish_selection", "03_noodle_making",
+    "04_noodles_flying", "05_pepper_seasoning",  "06_fork_ready",     "07_stirring",
+    "08_bowl_selection", "09_bowl_chosen",       "10_end_scene",      "11_end_scene_photo",
 };
 
 // A row across the served bowl's body in the photo (pixels from the top-left of 1024 x 768),
@@ -35,7 +35,15 @@ bool isTurquoise(engine::Color4B pixel) {
     return pixel.g > pixel.r + 60 && pixel.b > pixel.r + 60 && pixel.g * 10 > pixel.b * 8;
 }
 
-// The analytics calls of a host log, each as "method:arg|arg|...", in order.
+// The ad mediation's own event categories: its requests and fallbacks are its business, not
+// the play-through's.
+bool isAdMediationCall(const std::string& call) {
+    return call.rfind("GASendEvent:Monetization|", 0) == 0 ||
+           call.rfind("GASendEvent:CrossPromotion|", 0) == 0;
+}
+
+// The analytics calls of a host log, each as "method:arg|arg|...", in order, without those of
+// the ad mediation.
 std::vector<std::string> analyticsCalls(const std::string& hostLog) {
     std::vector<std::string> calls;
     std::istringstream lines(hostLog);
@@ -54,7 +62,8 @@ std::vector<std::string> analyticsCalls(const std::string& hostLog) {
         for (char c : args) {
             if (c != '"') joined += c == ',' ? '|' : c;
         }
-        calls.push_back(method + ":" + joined);
+        const std::string call = method + ":" + joined;
+        if (!isAdMediationCall(call)) calls.push_back(call);
     }
     return calls;
 }
@@ -70,9 +79,10 @@ std::vector<std::filesystem::path> picturesIn(const std::filesystem::path& folde
 
 TEST(NoodlesPlaythrough, FromTheMenuToThePhotoOfTheNoodlesInTheChosenBowl) {
     ScratchFolder folder;
-    const LauncherResult run = runLauncher(
-        {"--headless", "--seed", "11", "--draw", "shots", "--data-dir", folder / "data", "--shots",
-         folder / "shots", "--gallery", folder / "gallery", "--script", kScript});
+    const LauncherResult run =
+        runLauncher({"--headless", "--offline", "--seed", "11", "--draw", "shots", "--data-dir",
+                     folder / "data", "--shots", folder / "shots", "--gallery", folder / "gallery",
+                     "--script", kScript});
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
 
     for (const char* shot : kShots) {
@@ -98,9 +108,11 @@ TEST(NoodlesPlaythrough, FromTheMenuToThePhotoOfTheNoodlesInTheChosenBowl) {
     }
     EXPECT_GE(turquoise, points * kBowlRowShare) << seen.str();
 
-    // Every analytics call of the run, in this exact order: nothing extra, nothing lost.
+    // Every screen and choice of the run, in this exact order: nothing extra, nothing lost.
     const std::vector<std::string> expected = {
         "GASendScreenMeasure:Home Screen",
+        "GASendScreenMeasure:CrossPromoX Scene",
+        "GASendEvent:CrossPromoX|Scene>PlayNow|Clicked",
         "GASendEvent:Game_Play|Button|Play",
         "GASendScreenMeasure:Kitchen Decoration Scene",
         "GASendEvent:Engagement|Button|Frames",
