@@ -23,6 +23,7 @@
 #include "engine/platform/Arc4Random.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/SdlRenderer.h"
 #include "engine/platform/SettingsStore.h"
@@ -184,6 +185,9 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
                                                 : runner.runFrame(frameSeconds);
         const std::vector<std::string> shots = input.takeRequestedShots();
         if (host) host->tick(director.totalSeconds());
+        // Simulated time has no network delay: a transfer started in one frame is answered
+        // before the next, so a headless run repeats exactly whatever the network takes.
+        if (options.headless) engine::HttpClient::shared().waitUntilIdle();
         director.step(frameSeconds);
         steppedSeconds += frameSeconds;
 

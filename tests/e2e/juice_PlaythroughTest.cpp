@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "HostLog.h"
 #include "LauncherProcess.h"
 
 namespace e2e {
@@ -22,40 +23,6 @@ const char* const kShots[] = {
     "05_ready_for_the_button", "06_machine_running", "07_juice_pouring",   "08_juice_filling",
     "09_glass_chosen",         "10_end_scene",       "11_end_scene_photo",
 };
-
-// The analytics calls of a host log, each as "method:arg|arg|...", in order.
-std::vector<std::string> analyticsCalls(const std::string& hostLog) {
-    std::vector<std::string> calls;
-    std::istringstream lines(hostLog);
-    const std::string methodKey = "\"method\":\"";
-    const std::string argsKey = "\"args\":[";
-    for (std::string line; std::getline(lines, line);) {
-        const auto methodAt = line.find(methodKey);
-        const auto argsAt = line.find(argsKey);
-        if (methodAt == std::string::npos || argsAt == std::string::npos) continue;
-        const auto methodFrom = methodAt + methodKey.size();
-        const std::string method = line.substr(methodFrom, line.find('"', methodFrom) - methodFrom);
-        if (method.rfind("GASend", 0) != 0) continue;
-        std::string args = line.substr(argsAt + argsKey.size());
-        args = args.substr(0, args.find(']'));
-        std::string joined;
-        for (char c : args) {
-            if (c != '"') joined += c == ',' ? '|' : c;
-        }
-        calls.push_back(method + ":" + joined);
-    }
-    return calls;
-}
-
-// The PNG files a folder holds.
-std::vector<std::filesystem::path> picturesIn(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> pictures;
-    if (!std::filesystem::is_directory(folder)) return pictures;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == ".png") pictures.push_back(entry.path());
-    }
-    return pictures;
-}
 
 TEST(JuicePlaythrough, FromTheMenuToThePhotoOfTheServedJuice) {
     ScratchFolder folder;
@@ -75,6 +42,8 @@ TEST(JuicePlaythrough, FromTheMenuToThePhotoOfTheServedJuice) {
     // Every analytics call of the run, in this exact order: nothing extra, nothing lost.
     const std::vector<std::string> expected = {
         "GASendScreenMeasure:Home Screen",
+        "GASendScreenMeasure:CrossPromoX Scene",
+        "GASendEvent:CrossPromoX|Scene>PlayNow|Clicked",
         "GASendEvent:Game_Play|Button|Play",
         "GASendScreenMeasure:Kitchen Decoration Scene",
         "GASendEvent:Engagement|Button|Cupboards",

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HostLog.h"
 #include "LauncherProcess.h"
 
 namespace e2e {
@@ -20,29 +21,6 @@ const char* const kShots[] = {
     "04_picker_cupboards",  "05_picker_utensils", "06_kitchen_bursts",
     "07_kitchen_decorated", "08_dish_selection",  "09_kitchen_again",
 };
-
-// The analytics lines of a host log, each as "method:arg|arg|...", in order.
-std::vector<std::string> analyticsCalls(const std::string& hostLog) {
-    std::vector<std::string> calls;
-    std::istringstream lines(hostLog);
-    for (std::string line; std::getline(lines, line);) {
-        const std::string methodKey = "\"method\":\"";
-        const auto methodAt = line.find(methodKey);
-        if (methodAt == std::string::npos) continue;
-        const auto methodFrom = methodAt + methodKey.size();
-        const std::string method = line.substr(methodFrom, line.find('"', methodFrom) - methodFrom);
-        if (method.rfind("GASend", 0) != 0) continue;
-        std::string args = line.substr(line.find("\"args\":[") + 8);
-        args = args.substr(0, args.find(']'));
-        std::string joined;
-        for (char c : args) {
-            if (c == '"') continue;
-            joined += c == ',' ? '|' : c;
-        }
-        calls.push_back(method + ":" + joined);
-    }
-    return calls;
-}
 
 // Whether `wanted` appears in `calls` in this order (other calls may come between).
 testing::AssertionResult inOrder(const std::vector<std::string>& calls,
