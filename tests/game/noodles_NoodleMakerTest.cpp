@@ -452,3 +452,24 @@ TEST_F(NoodleMakerTest, BackInTheMiddleLeavesNothingRunning) {
         EXPECT_FALSE(scene->isScheduled(&NoodleMakerScene::StartupCallBack));
     }
 }
+
+// A cancelled stroke is not handled: its mark stays until a later touch ends, so the next
+// stroke stirs from wherever it begins.
+TEST_F(NoodleMakerTest, ACancelledStrokeKeepsStirringUntilATouchEnds) {
+    NoodleMakerScene* scene = startAt(NoodleMakerScene::kStirStep);
+    grabFork();
+    stirMoves(4);
+    harness().touchCancel(harness().toWindow(at(0.3, 0.45)));
+    EXPECT_TRUE(scene->isStirring);
+
+    down(at(0.6, 0.8));  // off the fork
+    move(at(0.35, 0.8));
+    EXPECT_EQ(scene->stirCount, 5);
+    EXPECT_FLOAT_EQ(scene->fork->position().x,
+                    static_cast<float>(scene->backgroundSize.width * 0.35));
+    up(at(0.35, 0.8));
+    EXPECT_FALSE(scene->isStirring);
+    down(at(0.6, 0.8));
+    move(at(0.3, 0.8));
+    EXPECT_EQ(scene->stirCount, 5);
+}
