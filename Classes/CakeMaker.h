@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BaseScene.h"
+#include "engine/action/Action.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Sprite.h"
 

@@ -8,6 +8,7 @@
 #include "CrossPromoX.h"
 #include "DataProvider.h"
 #include "GameCenter.h"
+#include "PelkoAdServiceX.h"
 #include "PelkoGRPServer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -125,6 +126,5 @@ void GameManager::onCrossPromoResponse(engine::Array* items, bool superCrossProm
 
 void GameManager::onAdMediationResponse(engine::Dictionary* placements) {
     engine::log("SDK::Ad Mediation Dictionary Received");
-    // The ad service has no configuration entry yet; it keeps its built-in lists.
-    (void)placements;
+    PelkoAdServiceX::sharedPelkoAdServiceX()->configureDictionary(placements);
 }

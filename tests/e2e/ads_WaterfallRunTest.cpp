@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "BuildSettings.h"
 #include "LauncherProcess.h"
+#include "engine/platform/ImageCodec.h"
 
 namespace e2e {
 namespace {
 
+constexpr const char* kAdMobUnit = BuildSettings::kAdMobBannerAdUnit;
 const std::string kScript = std::string(PLUMCREST_SOURCE_DIR) + "/tests/e2e/ads_play.script";
 
 // The ad-related host calls of a host log, one short text each, in order:
@@ -69,6 +72,41 @@ std::size_t countOf(const std::vector<std::string>& trail, const std::string& ne
     return count;
 }
 
+std::optional<engine::Image> decodedPng(const std::string& path) {
+    const std::string bytes = readFile(path);
+    return engine::decodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())
+        .image;
+}
+
+// How many of a row of sample points of `picture`, placed with its top-left corner at
+// (left, top) of `shot`, match the shot within a small tolerance.
+int matchingSamples(const engine::Image& shot, const engine::Image& picture, int left, int top) {
+    constexpr int kSamples = 16;
+    constexpr int kTolerance = 6;
+    int matching = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        const int x = picture.width * (2 * i + 1) / (2 * kSamples);
+        const int y = picture.height / 2;
+        const engine::Color4B expected = picture.pixelAt(x, y);
+        const engine::Color4B actual = shot.pixelAt(left + x, top + y);
+        const auto near = [](int a, int b) { return a - b <= kTolerance && b - a <= kTolerance; };
+        if (near(expected.r, actual.r) && near(expected.g, actual.g) &&
+            near(expected.b, actual.b)) {
+            ++matching;
+        }
+    }
+    return matching;
+}
+
+// Whether the shot shows the house banner across the top edge of the 1024-wide window.
+bool showsHouseBanner(const std::string& shotPath) {
+    const auto shot = decodedPng(shotPath);
+    const auto banner = decodedPng(std::string(PLUMCREST_RESOURCE_DIR) +
+                                   "/Images/PelkoHouseAds/Pelko_House_Banner_Portrait.png");
+    if (!shot || !banner) return false;
+    return matchingSamples(*shot, *banner, (shot->width - banner->width) / 2, 0) >= 14;
+}
+
 LauncherResult play(const ScratchFolder& folder, const char* adsMode) {
     return runLauncher({"--headless", "--ads", adsMode, "--data-dir", folder / "data", "--shots",
                         folder / "shots", "--script", kScript});
@@ -97,6 +135,15 @@ TEST(AdsRun, FailingNetworksWalkEachPlacementToHouseAds) {
     EXPECT_NE(run.standardError.find("Pelko Ad Services | Ad Type: Interstistial | Method: Init | "
                                      "Network: PelkoHouseAd | Placement: game_start"),
               std::string::npos);
+    // The configuration answer asks for the AdMob banner; its failure leaves the slot to
+    // the house banner, which is still up in the kitchen.
+    EXPECT_TRUE(inOrder(trail, {"event Monetization Ad_Requested Banner_Requested_AdMob",
+                                "adMobInitializeBanner " + std::string(kAdMobUnit)}))
+        << joined(trail);
+    EXPECT_NE(run.standardError.find("Pelko Ad Services | Ad Type: Banner | Method: Show | "
+                                     "Network: House Ads"),
+              std::string::npos);
+    EXPECT_TRUE(showsHouseBanner(folder / "shots/kitchen_after_play.png"));
 }
 
 TEST(AdsRun, FillingNetworksAreAskedOnceAndNothingFails) {
@@ -113,6 +160,10 @@ TEST(AdsRun, FillingNetworksAreAskedOnceAndNothingFails) {
     EXPECT_EQ(countOf(trail, "Ad_Failed"), 0u) << joined(trail);
     EXPECT_EQ(countOf(trail, "House Ads"), 0u) << joined(trail);
     EXPECT_EQ(countOf(trail, "cb_rev_loop"), 0u) << "Heyzap filled: Chartboost is not asked";
+    EXPECT_TRUE(inOrder(trail, {"event Monetization Ad_Requested Banner_Requested_AdMob",
+                                "adMobInitializeBanner " + std::string(kAdMobUnit)}))
+        << joined(trail);
+    EXPECT_FALSE(showsHouseBanner(folder / "shots/kitchen_after_play.png"));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,9 +35,10 @@ const char* const kShots[] = {
 
 TEST(CakePlaythrough, FromTheMenuToThePhotoOfTheDecoratedCake) {
     ScratchFolder folder;
-    const LauncherResult run = runLauncher(
-        {"--headless", "--seed", "11", "--draw", "shots", "--data-dir", folder / "data", "--shots",
-         folder / "shots", "--gallery", folder / "gallery", "--script", kScript});
+    const LauncherResult run =
+        runLauncher({"--headless", "--offline", "--ads", "off", "--seed", "11", "--draw", "shots",
+                     "--data-dir", folder / "data", "--shots", folder / "shots", "--gallery",
+                     folder / "gallery", "--script", kScript});
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
 
     for (const char* shot : kShots) {
@@ -49,7 +49,8 @@ TEST(CakePlaythrough, FromTheMenuToThePhotoOfTheDecoratedCake) {
     ASSERT_EQ(photos.size(), 1u) << "the end scene saves one photo by itself";
     EXPECT_GT(std::filesystem::file_size(photos.front()), 1000u);
 
-    // Every analytics call of the run, in this exact order: nothing extra, nothing lost.
+    // Every analytics call of the game in this exact order: nothing extra, nothing lost (the
+    // ad service's own waterfall events follow the ad networks and are left out).
     const std::vector<std::string> expected = {
         "GASendScreenMeasure:Home Screen",
         "GASendScreenMeasure:CrossPromoX Scene",

@@ -164,6 +164,24 @@ TEST_F(BakingTest, TheDroppingTouchsEndIsLostAndAGrabAfterTheBakingDropsTheBowlA
     EXPECT_NE(shownLayer<CakeDecoration>(), nullptr);
 }
 
+// Touch is on from the start, so the bowl can reach the oven before the first second has
+// made its shadow and the hint arrow; the drop must not depend on them.
+TEST_F(BakingTest, ADropBeforeTheFirstSecondStillBakesAndGoesOn) {
+    BakingScene* scene = run<BakingScene>(&BakingScene::scene);
+    harness().advance(0.3);
+    ASSERT_EQ(scene->pointingArrow, nullptr);
+    const engine::Point from = scene->cakeBowl->position();
+    harness().touchDown(harness().toWindow(world(scene, from)));
+    harness().step();
+    slide(scene, from, leftOfOven(scene, -5), 12);
+    ASSERT_TRUE(scene->isInOven);
+    harness().advance(1.5);
+    EXPECT_GT(scene->risingCake->scaleY(), 1.0f);
+    EXPECT_FALSE(scene->pointingArrow->isVisible());
+    harness().advance(6.0);
+    EXPECT_NE(shownLayer<CakeDecoration>(), nullptr);
+}
+
 TEST_F(BakingTest, BackWhileTheCakeRisesLeavesForTheBatterSceneAndNothingOfTheOvenRuns) {
     BakingScene* scene = start();
     drop(scene);

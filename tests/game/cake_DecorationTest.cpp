@@ -196,6 +196,24 @@ TEST_F(DecorationTest, AnItemUnderTheBottleTapStaysMarkedAndALaterTouchAwayFromI
     EXPECT_FALSE(scene->isDraggingFruit);
 }
 
+TEST_F(DecorationTest, ATouchTheSystemCancelsLeavesItsItemMarkedUntilALaterTouchEnds) {
+    CakeDecoration* scene = run<CakeDecoration>(&CakeDecoration::scene);
+    const std::size_t top = scene->candySprites->count() - 1;
+    engine::Sprite* candy = candySprite(scene, top);
+    harness().touchDown(harness().toWindow(world(scene, candy->position())));
+    harness().step();
+    harness().touchCancel(harness().toWindow(world(scene, candy->position())));
+    harness().step();
+    EXPECT_TRUE(scene->isDraggingCandy);
+    EXPECT_EQ(scene->draggedCandyIndex, static_cast<int>(top));
+
+    const engine::Point away = emptySpot(scene);
+    dragInTray(scene, away, {away + engine::Point(-40, 10)});
+    expectNear(candy->position(), away + engine::Point(-40, 10));
+    EXPECT_FALSE(scene->isDraggingCandy);
+    EXPECT_EQ(scene->draggedCandyIndex, -1);
+}
+
 TEST_F(DecorationTest,
        ALaterVisitStartsEveryItemOnTheTrayWithEmptyListsWhileTheEndSceneDrawsTheDrops) {
     CakeDecoration* first = run<CakeDecoration>(&CakeDecoration::scene);
