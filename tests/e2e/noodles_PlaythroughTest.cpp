@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "HostLog.h"
 #include "LauncherProcess.h"
 #include "engine/platform/ImageCodec.h"
 
@@ -33,48 +34,6 @@ constexpr double kBowlRowShare = 0.8;  // of the points that must show the bowl'
 // with a blue band, whose green is far below its blue).
 bool isTurquoise(engine::Color4B pixel) {
     return pixel.g > pixel.r + 60 && pixel.b > pixel.r + 60 && pixel.g * 10 > pixel.b * 8;
-}
-
-// The ad mediation's own event categories: its requests and fallbacks are its business, not
-// the play-through's.
-bool isAdMediationCall(const std::string& call) {
-    return call.rfind("GASendEvent:Monetization|", 0) == 0 ||
-           call.rfind("GASendEvent:CrossPromotion|", 0) == 0;
-}
-
-// The analytics calls of a host log, each as "method:arg|arg|...", in order, without those of
-// the ad mediation.
-std::vector<std::string> analyticsCalls(const std::string& hostLog) {
-    std::vector<std::string> calls;
-    std::istringstream lines(hostLog);
-    const std::string methodKey = "\"method\":\"";
-    const std::string argsKey = "\"args\":[";
-    for (std::string line; std::getline(lines, line);) {
-        const auto methodAt = line.find(methodKey);
-        const auto argsAt = line.find(argsKey);
-        if (methodAt == std::string::npos || argsAt == std::string::npos) continue;
-        const auto methodFrom = methodAt + methodKey.size();
-        const std::string method = line.substr(methodFrom, line.find('"', methodFrom) - methodFrom);
-        if (method.rfind("GASend", 0) != 0) continue;
-        std::string args = line.substr(argsAt + argsKey.size());
-        args = args.substr(0, args.find(']'));
-        std::string joined;
-        for (char c : args) {
-            if (c != '"') joined += c == ',' ? '|' : c;
-        }
-        const std::string call = method + ":" + joined;
-        if (!isAdMediationCall(call)) calls.push_back(call);
-    }
-    return calls;
-}
-
-std::vector<std::filesystem::path> picturesIn(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> pictures;
-    if (!std::filesystem::is_directory(folder)) return pictures;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == ".png") pictures.push_back(entry.path());
-    }
-    return pictures;
 }
 
 TEST(NoodlesPlaythrough, FromTheMenuToThePhotoOfTheNoodlesInTheChosenBowl) {
