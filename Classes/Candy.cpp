@@ -8,7 +8,9 @@ Candy* Candy::create() {
 Candy* Candy::create(const std::string& itemName, const std::string& category,
                      const std::string& baseName, engine::Point position) {
     Candy* item = createWithTexts<Candy>(itemName, category, baseName);
-    if (item) item->setPosition(position);
+    if (!item) return nullptr;
+    item->trayPosition_ = position;
+    item->setPosition(position);
     return item;
 }
 

@@ -1,7 +1,7 @@
-// A candy to put on the cake. Its position is first its place on the decoration tray, as
-// fractions of the tray's size; once dropped on the cake it is the drop point in points of
-// the tray node, where the end-of-game scene draws it again. Records are shared, so every
-// holder sees the same position.
+// A candy to put on the cake. Its tray place (fractions of the decoration tray's size) is
+// fixed at creation, so every visit of the decoration scene starts it on the tray again; its
+// position starts there too and becomes the drop point in points of the tray node, where the
+// end-of-game scene draws it again. Records are shared, so every holder sees both.
 #pragma once
 
 #include "BaseItem.h"
@@ -17,10 +17,13 @@ public:
 
     void setPosition(engine::Point position) { position_ = position; }
     engine::Point getPosition() const { return position_; }
+    // Where the decoration tray puts it, as fractions of the tray's size; drops never move it.
+    engine::Point getTrayPosition() const { return trayPosition_; }
 
 protected:
     ~Candy() override = default;
 
 private:
-    engine::Point position_;  // tray fractions, then points in the tray node
+    engine::Point trayPosition_;  // tray fractions, from the catalogue
+    engine::Point position_;      // tray fractions, then the last drop point in the tray node
 };

@@ -8,7 +8,9 @@ Fruit* Fruit::create() {
 Fruit* Fruit::create(const std::string& itemName, const std::string& category,
                      const std::string& baseName, engine::Point position) {
     Fruit* item = createWithTexts<Fruit>(itemName, category, baseName);
-    if (item) item->setPosition(position);
+    if (!item) return nullptr;
+    item->trayPosition_ = position;
+    item->setPosition(position);
     return item;
 }
 

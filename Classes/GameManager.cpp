@@ -5,8 +5,10 @@
 #include <string>
 
 #include "BuildSettings.h"
+#include "CrossPromoX.h"
 #include "DataProvider.h"
 #include "GameCenter.h"
+#include "PelkoAdServiceX.h"
 #include "PelkoGRPServer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -119,12 +121,10 @@ void GameManager::initiatePelkoGRPSDK() {
 void GameManager::onCrossPromoResponse(engine::Array* items, bool superCrossPromo) {
     engine::log("GRPSDK::Delegate Received");
     engine::log("GRPSDK::SuperCrossPromo Value : %s", superCrossPromo ? "True" : "False");
-    // The cross-promotion controller takes no server list yet: it shows its built-in games.
-    (void)items;
+    CrossPromoX::sharedCrossPromoX()->CPX_setGamesItemsOnResponse(items);
 }
 
 void GameManager::onAdMediationResponse(engine::Dictionary* placements) {
     engine::log("SDK::Ad Mediation Dictionary Received");
-    // The ad service has no configuration entry yet; it keeps its built-in lists.
-    (void)placements;
+    PelkoAdServiceX::sharedPelkoAdServiceX()->configureDictionary(placements);
 }

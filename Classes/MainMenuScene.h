@@ -1,14 +1,35 @@
-// The title screen, so far only its background picture: the layer that the launch puts
-// behind the loading splash and that the splash shows when loading ends.
+// The title screen: menu music, the pulsing title and play, more-games, feedback and
+// privacy buttons; it opens the privacy overlay by itself until the player accepts it.
+// It has no chrome and no back button, so the device back key quits here.
 #pragma once
 
-#include "engine/scene/Layer.h"
-#include "engine/scene/Scene.h"
+#include "BaseScene.h"
 
-class MainMenuScene : public engine::Layer {
+class PelkoPrivacyPolicyX;
+
+class MainMenuScene : public BaseScene {
 public:
     static MainMenuScene* create();
-    // A new main menu layer in a scene of its own.
     static engine::Scene* scene();
     bool init() override;
+
+    void setBackgroundTittle();
+    void setButtons();
+    // The spoken title, a second after the screen opens.
+    void startup();
+    // Opens the overlay unless the player has accepted the policy.
+    void showPrivacyPolicy();
+
+    void playButtonCallBack(engine::Ref* sender);
+    void moreFunButtonCallBack(engine::Ref* sender);
+    void feedbackButtonCallBack(engine::Ref* sender);
+    void ppxBtnCalled(engine::Ref* sender);
+
+    PelkoPrivacyPolicyX* privacyOverlay = nullptr;  // weak: the overlay last opened, our child
+
+protected:
+    ~MainMenuScene() override = default;
+
+private:
+    void removePrivacyOverlay();
 };

@@ -7,7 +7,9 @@
 namespace engine {
 
 AutoreleasePool& AutoreleasePool::current() {
-    static AutoreleasePool pool;
+    // Never destroyed: objects handed to the pool in the last frame stay owned by it until
+    // the process ends, instead of being dropped mid-exit while other statics go away.
+    static AutoreleasePool& pool = *new AutoreleasePool;
     return pool;
 }
 

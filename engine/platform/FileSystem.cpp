@@ -92,10 +92,13 @@ std::optional<std::vector<std::uint8_t>> FileSystem::readFile(const std::string&
     return std::nullopt;
 }
 
-void FileSystem::setWritablePath(const std::string& absolutePath) {
-    writablePath_ = withTrailingSlash(absolutePath);
-    if (writablePath_.empty()) return;
+void FileSystem::setWritablePath(const std::string& path) {
+    // Kept absolute: files written there are read back through the same lookup, which
+    // takes a relative path as one under the resource root.
     std::error_code error;
+    writablePath_ =
+        path.empty() ? std::string() : withTrailingSlash(fs::absolute(path, error).string());
+    if (writablePath_.empty()) return;
     fs::create_directories(writablePath_, error);
     if (error) {
         log("FileSystem: cannot create writable directory \"%s\": %s", writablePath_.c_str(),

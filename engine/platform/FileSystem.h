@@ -32,7 +32,7 @@ public:
     std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) const;
 
     // The app's writable directory, ending with '/'; created when set.
-    void setWritablePath(const std::string& absolutePath);
+    void setWritablePath(const std::string& path);  // a relative path is made absolute
     const std::string& writablePath() const { return writablePath_; }
 
     // Whether a failed lookup is reported (the game turns it off around optional files).

@@ -35,9 +35,10 @@ bool hasFontExtension(const std::string& name) {
 }
 
 // Fonts stay open for the life of the process: a game uses a handful of (file, size)
-// pairs, and opening one parses the whole file.
+// pairs, and opening one parses the whole file. The table itself is never destroyed, so
+// the open fonts stay reachable to the very end instead of being dropped at exit unclosed.
 TTF_Font* openFont(const std::string& file, int pixelSize) {
-    static std::map<std::pair<std::string, int>, TTF_Font*> openFonts;
+    static auto& openFonts = *new std::map<std::pair<std::string, int>, TTF_Font*>;
     auto key = std::make_pair(file, pixelSize);
     if (auto found = openFonts.find(key); found != openFonts.end()) return found->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {

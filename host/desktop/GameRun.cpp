@@ -16,6 +16,7 @@
 #include "FrameClock.h"
 #include "NativeEntryPoints.h"
 #include "PelkoGRPServer.h"
+#include "PlayGameScene.h"
 #include "ScriptRunner.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -23,9 +24,11 @@
 #include "engine/platform/Arc4Random.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/SdlRenderer.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/Scene.h"
 
 namespace launcher {
 namespace {
@@ -43,14 +46,36 @@ struct FrameTimings {
     double longestFrameSeconds = 0;
     double totalFrameSeconds = 0;
     unsigned long long frames = 0;
+    // Wall time from the start to the end of the first frame (the splash's), and to the
+    // first frame showing the promotional play scene with the game time it took.
+    double firstFrameSeconds = -1;
+    double playSceneSeconds = -1;
+    double playSceneGameSeconds = -1;
 
     void print() const {
         std::printf("timings: start-up %.1f ms, %llu frames, mean %.2f ms, longest %.2f ms\n",
                     startupSeconds * 1000.0, frames,
                     frames ? totalFrameSeconds * 1000.0 / static_cast<double>(frames) : 0.0,
                     longestFrameSeconds * 1000.0);
+        std::printf("timings: first frame (splash) %.1f ms", firstFrameSeconds * 1000.0);
+        if (playSceneSeconds < 0) {
+            std::printf(", play scene not reached\n");
+        } else {
+            std::printf(", play scene %.1f ms (%.2f s of game time)\n", playSceneSeconds * 1000.0,
+                        playSceneGameSeconds);
+        }
     }
 };
+
+// Whether the running scene is the promotional play scene (not a transition towards it).
+bool showsPlayScene(const engine::Director& director) {
+    const engine::Scene* scene = director.runningScene();
+    if (!scene) return false;
+    for (const engine::Node* child : scene->children()) {
+        if (dynamic_cast<const PlayGameScene*>(child)) return true;
+    }
+    return false;
+}
 
 bool makeDirectory(const std::string& path) {
     std::error_code error;
@@ -184,6 +209,9 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
                                                 : runner.runFrame(frameSeconds);
         const std::vector<std::string> shots = input.takeRequestedShots();
         if (host) host->tick(director.totalSeconds());
+        // Simulated time has no network delay: a transfer started in one frame is answered
+        // before the next, so a headless run repeats exactly whatever the network takes.
+        if (options.headless) engine::HttpClient::shared().waitUntilIdle();
         director.step(frameSeconds);
         steppedSeconds += frameSeconds;
 
@@ -201,6 +229,11 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
             running = false;
         }
 
+        if (timings.firstFrameSeconds < 0) timings.firstFrameSeconds = clock.wallSeconds();
+        if (timings.playSceneSeconds < 0 && showsPlayScene(director)) {
+            timings.playSceneSeconds = clock.wallSeconds();
+            timings.playSceneGameSeconds = director.totalSeconds();
+        }
         const double frameWork = clock.wallSeconds() - frameStart;
         timings.totalFrameSeconds += frameWork;
         timings.longestFrameSeconds = std::max(timings.longestFrameSeconds, frameWork);

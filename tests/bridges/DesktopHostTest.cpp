@@ -17,6 +17,8 @@
 #include "GameCenter.h"
 #include "GoogleAnalyticsX.h"
 #include "HeyZapX.h"
+#include "PelkoAdServiceX.h"
+#include "PelkoHouseAdsX.h"
 #include "PelkoReachabilityX.h"
 #include "ScreenshotX.h"
 #include "engine/base/Log.h"
@@ -217,6 +219,8 @@ TEST_F(DesktopHostTest, NetworkIsPresentUnlessOffline) {
 
 TEST_F(DesktopHostTest, FailModeAnswersEachLoadOneFrameLater) {
     START_OR_SKIP(HostSettings{});
+    // The ad service takes the reports only once it has its lists.
+    PelkoAdServiceX::sharedPelkoAdServiceX()->PAS_Initialize();
     tickBy(1.0 / 60);
     desktop->run([] {
         HeyZapX::HZ_InitInterstitial("main_menu", 123456789);
@@ -240,12 +244,15 @@ TEST_F(DesktopHostTest, FailModeAnswersEachLoadOneFrameLater) {
                           "Network: Chartboost | Placement: game_start"),
               0u)
         << "the Chartboost location names its placement";
+    // The failed banner list left the house banner up.
+    PelkoHouseAdsX::sharedPelkoHouseAdsX()->PHA_hideHouseBannerAd();
 }
 
 TEST_F(DesktopHostTest, FillModeLoadsBannersAndReportsNoFailure) {
     HostSettings settings;
     settings.adsMode = "fill";
     START_OR_SKIP(settings);
+    PelkoAdServiceX::sharedPelkoAdServiceX()->PAS_Initialize();
     desktop->run([] {
         HeyZapX::HZ_InitInterstitial("main_menu", 1);
         AdMobX::AM_initBanner("unit", 0);

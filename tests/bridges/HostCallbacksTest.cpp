@@ -9,6 +9,8 @@
 
 #include "ChartboostBridge.h"
 #include "CrossPromoX.h"
+#include "PelkoAdServiceX.h"
+#include "PelkoHouseAdsX.h"
 #include "engine/base/Log.h"
 #include "engine/platform/MessageBox.h"
 #include "support/jvm_host.h"
@@ -113,21 +115,30 @@ TEST_F(HostCallbacksTest, RewardShowsTheUnlockBoxEveryTime) {
 }
 
 TEST_F(HostCallbacksTest, AdLoadReportsReachTheAdService) {
+    PelkoAdServiceX::sharedPelkoAdServiceX()->PAS_Initialize();
     callFromJava(kAdsHandlerClass, "bannerLoaded", "(I)V", {integer(8)});
     callFromJava(kAdsHandlerClass, "bannerFailedToLoad", "(I)V", {integer(2)});
     callFromJava(kAdsHandlerClass, "interstitialFailedToLoad", "(ILjava/lang/String;)V",
                  {integer(5), object(text("game_start"))});
     callFromJava(kAdsHandlerClass, "interstitialFailedToLoad", "(ILjava/lang/String;)V",
                  {integer(6), object(nullptr)});
+    std::vector<std::string> serviceLines;
+    for (const std::string& line : logged) {
+        if (line.rfind("Pelko Ad Services", 0) == 0) serviceLines.push_back(line);
+    }
     const std::vector<std::string> expected = {
         "Pelko Ad Services | Ad Type: Banner | Method: Loaded | Network: AdMob",
         "Pelko Ad Services | Ad Type: Banner | Method: Failed to Load | Network: Leadbolt",
+        "Pelko Ad Services | Ad Type: Banner | Method: Show | Network: House Ads",
         "Pelko Ad Services | Ad Type: Interstistial | Method: Failed to Load | Network: Heyzap | "
+        "Placement: game_start",
+        "Pelko Ad Services | Ad Type: Interstistial | Method: Init | Network: Chartboost | "
         "Placement: game_start",
         "Pelko Ad Services | Ad Type: Interstistial | Method: Failed to Load | Network: Chartboost "
         "| Placement: ",
     };
-    EXPECT_EQ(logged, expected);
+    EXPECT_EQ(serviceLines, expected);
+    PelkoHouseAdsX::sharedPelkoHouseAdsX()->PHA_hideHouseBannerAd();
 }
 
 TEST_F(HostCallbacksTest, CloudDataIsReadAndDropped) {

@@ -186,6 +186,19 @@ TEST_F(CatalogueTest, AFruitPositionWrittenThroughOneHolderIsSeenByEveryHolder) 
     EXPECT_EQ(catalogue->at<Fruit>(2)->getPosition(), engine::Point(312.5f, 40.0f));
 }
 
+// A later visit of the decoration scene builds its tray from the tray place, so a drop must
+// never overwrite it, while the end scene reads the drop point from the position.
+TEST_F(CatalogueTest, ADropMovesThePositionButNotTheTrayPlace) {
+    Fruit* fruit = DataProvider::getFruitsData()->at<Fruit>(0);
+    Candy* candy = DataProvider::getCandiesData()->at<Candy>(8);
+    fruit->setPosition({312.5f, 40.0f});
+    candy->setPosition({-20.0f, 415.25f});
+    EXPECT_EQ(fruit->getTrayPosition(), engine::Point(0.1f, 0.06f));
+    EXPECT_EQ(fruit->getPosition(), engine::Point(312.5f, 40.0f));
+    EXPECT_EQ(candy->getTrayPosition(), engine::Point(0.73f, 0.19f));
+    EXPECT_EQ(candy->getPosition(), engine::Point(-20.0f, 415.25f));
+}
+
 TEST_F(CatalogueTest, ARecordMadeWithoutTextsHasNoneAndEmptyPictureNames) {
     Glass* glass = Glass::create();
     EXPECT_EQ(glass->getItemName(), nullptr);

@@ -127,4 +127,19 @@ TEST_F(FileSystemTest, WritablePathIsCreatedAndEndsWithASlash) {
     EXPECT_EQ(fileSystem.writablePath(), wanted + "/");
 }
 
+// A relative data folder (the launcher's --data-dir data) must not be read back as a path
+// under the resource root: a file saved there has to be found again by the same lookup.
+TEST_F(FileSystemTest, RelativeWritablePathIsMadeAbsoluteSoSavedFilesAreFoundAgain) {
+    const std::filesystem::path previousWorkingDirectory = std::filesystem::current_path();
+    std::filesystem::current_path(temp_.file(""));
+    fileSystem().setWritablePath("data");
+    const std::string saved = fileSystem().writablePath() + "icon.png";
+    std::filesystem::current_path(previousWorkingDirectory);
+
+    EXPECT_EQ(fileSystem().writablePath(), temp_.file("data") + "/");
+    temp_.write("data/icon.png", "downloaded");
+    EXPECT_EQ(fileSystem().fullPathForFilename(saved), saved);
+    fileSystem().setWritablePath(saved_.writablePath());
+}
+
 }  // namespace

@@ -230,6 +230,20 @@ void JvmHost::setBooleanResult(const std::string& method, bool value) {
     e->DeleteLocalRef(name);
 }
 
+void JvmHost::setBooleanResultFor(const std::string& method, const std::string& firstArgument,
+                                  bool value) {
+    JNIEnv* e = env();
+    jstring name = javaString(method);
+    jstring argument = javaString(firstArgument);
+    e->CallStaticVoidMethod(callLogClass_,
+                            e->GetStaticMethodID(callLogClass_, "setBooleanResultFor",
+                                                 "(Ljava/lang/String;Ljava/lang/String;Z)V"),
+                            name, argument, static_cast<jboolean>(value));
+    checkNoException(e, "CallLog.setBooleanResultFor");
+    e->DeleteLocalRef(argument);
+    e->DeleteLocalRef(name);
+}
+
 void JvmHost::setStringResult(const std::string& method, const std::optional<std::string>& value) {
     JNIEnv* e = env();
     jstring name = javaString(method);

@@ -67,6 +67,10 @@ public:
     void setIntResult(const std::string& method, int value);
     void setBooleanResult(const std::string& method, bool value);
     void setStringResult(const std::string& method, const std::optional<std::string>& value);
+    // The result of a boolean method when its first argument is `firstArgument` (a package
+    // name, say); other arguments still get the method's own result.
+    void setBooleanResultFor(const std::string& method, const std::string& firstArgument,
+                             bool value);
     // The method records its call and then throws a Java exception.
     void setThrows(const std::string& method);
 

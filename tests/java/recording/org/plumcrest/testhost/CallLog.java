@@ -31,8 +31,12 @@ public final class CallLog {
         return result instanceof Integer ? (Integer) result : 0;
     }
 
+    // A result set for the call's first argument wins over the method's own.
     public static synchronized boolean booleanCall(Object... arguments) {
-        Object result = results.get(recordCaller(arguments));
+        String method = recordCaller(arguments);
+        Object result = null;
+        if (arguments.length > 0) result = results.get(argumentKey(method, arguments[0]));
+        if (result == null) result = results.get(method);
         return result instanceof Boolean ? (Boolean) result : false;
     }
 
@@ -84,6 +88,15 @@ public final class CallLog {
 
     public static synchronized void setBooleanResult(String method, boolean value) {
         results.put(method, value);
+    }
+
+    public static synchronized void setBooleanResultFor(
+            String method, String firstArgument, boolean value) {
+        results.put(argumentKey(method, firstArgument), value);
+    }
+
+    private static String argumentKey(String method, Object firstArgument) {
+        return method + "\u0000" + firstArgument;
     }
 
     // A null value makes the method return null.

@@ -1,0 +1,204 @@
+// The baking scene's layout, the drag of the bowl onto the oven, and the rising cake whose
+// last tick opens the cake decoration.
+#include "BakingScene.h"
+
+#include "ActionsManager.h"
+#include "CakeDecoration.h"
+#include "CakeMaker.h"
+#include "GameManager.h"
+#include "GoogleAnalyticsX.h"
+#include "SoundManager.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Transitions.h"
+
+namespace {
+
+constexpr const char* kScreenName = " Oven Scene  ";
+constexpr const char* kBackgroundPicture = "4_BakingScene/bg_baking.png";
+constexpr const char* kOvenPicture = "4_BakingScene/oven.png";
+constexpr const char* kBowlTopPicture = "4_BakingScene/bowl_top.png";
+constexpr const char* kCakePicture = "4_BakingScene/cake.png";
+constexpr const char* kBowlFrontPicture = "4_BakingScene/bowl.png";
+constexpr const char* kShadowPicture = "9_NoodlesBowlScene/shadow.png";
+constexpr const char* kArrowPicture = "BaseScene/pointing_arrow.png";
+
+// Layout, fractions of the background (or of the bowl, "in bowl").
+constexpr double kOvenX = 0.67, kOvenY = 0.42;
+constexpr double kBowlStartX = -1.5, kBowlStartY = 0.22;  // off the left edge
+constexpr double kHomeX = 0.315, kHomeY = 0.1;            // where the bowl rests
+constexpr double kInOvenX = 0.67, kInOvenY = 0.4;         // where the dropped bowl settles
+constexpr double kCakeInBowlX = 0.5, kCakeInBowlY = 0.43;
+constexpr double kFrontInBowlX = 0.5, kFrontInBowlY = 0.7;
+constexpr double kShadowX = 0.31, kShadowY = 0.06;
+constexpr double kArrowX = 0.33, kArrowY = 0.34;
+constexpr int kArrowZ = 200;
+constexpr float kArrowBobPoints = 20;
+
+// Timing and the rise.
+constexpr double kSlideInSeconds = 0.7;
+constexpr double kStartupSeconds = 1.0;
+constexpr float kPulseSeconds = 0.7f, kPulseLow = 0.95f, kPulseHigh = 1.0f;
+constexpr double kShadowFadeSeconds = 1.0;
+constexpr double kFloatHomeSeconds = 1.5;
+constexpr double kIntoOvenSeconds = 1.0;
+constexpr double kBakingHoldSeconds = 3.0;
+constexpr double kRiseTickSeconds = 0.1;
+constexpr double kRisePerTick = 0.005;
+constexpr double kRisenScaleY = 1.25;
+constexpr double kLeaveDelaySeconds = 0.5;
+constexpr double kTransitionSeconds = 0.5;
+
+}  // namespace
+
+BakingScene* BakingScene::create() {
+    return engine::createAutoreleased<BakingScene>();
+}
+
+engine::Scene* BakingScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    BakingScene* layer = create();
+    layer->setKeypadEnabled(true);
+    scene->addChild(layer);
+    return scene;
+}
+
+bool BakingScene::init() {
+    if (!Layer::init()) return false;
+    GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
+    setKeypadEnabled(true);
+    setContents();
+    // The bowl can be grabbed while it still slides in.
+    setTouchEnabled(true);
+    GameManager::sharedGameManager()->currentScene = -1;
+    return true;
+}
+
+void BakingScene::setContents() {
+    setBackground(kBackgroundPicture);
+    addIngredients();
+    addBaseButtons();
+    setNavButtons(false);
+    scheduleOnce(&BakingScene::StartupCallBack, kStartupSeconds);
+}
+
+engine::Point BakingScene::onBackground(double fx, double fy) const {
+    return {static_cast<float>(backgroundSize.width * fx),
+            static_cast<float>(backgroundSize.height * fy)};
+}
+
+void BakingScene::addIngredients() {
+    oven = engine::Sprite::create(kOvenPicture);
+    oven->setPosition(onBackground(kOvenX, kOvenY));
+    background->addChild(oven, 0);
+
+    cakeBowl = engine::Sprite::create(kBowlTopPicture);
+    cakeBowl->setPosition(onBackground(kBowlStartX, kBowlStartY));
+    background->addChild(cakeBowl, 0);
+    const engine::Size bowl = cakeBowl->contentSize();
+
+    risingCake = engine::Sprite::create(kCakePicture);
+    risingCake->setPosition(static_cast<float>(bowl.width * kCakeInBowlX),
+                            static_cast<float>(bowl.height * kCakeInBowlY));
+    risingCake->setAnchorPoint({0.5f, 0.0f});
+    cakeBowl->addChild(risingCake);
+
+    // Added after the cake so the bowl's front covers the cake's lower part.
+    engine::Sprite* front = engine::Sprite::create(kBowlFrontPicture);
+    front->setPosition(static_cast<float>(bowl.width * kFrontInBowlX),
+                       static_cast<float>(bowl.height * kFrontInBowlY));
+    cakeBowl->addChild(front);
+
+    cakeBowl->runAction(engine::MoveTo::create(kSlideInSeconds, onBackground(kHomeX, kHomeY)));
+}
+
+void BakingScene::StartupCallBack() {
+    setTouchEnabled(true);
+    cakeBowl->runAction(
+        ActionsManager::getRepeatingScaleAction(kPulseSeconds, kPulseLow, kPulseHigh));
+    bowlShadow = engine::Sprite::create(kShadowPicture);
+    bowlShadow->setPosition(onBackground(kShadowX, kShadowY));
+    background->addChild(bowlShadow, 0);
+    bowlShadow->setOpacity(0);
+    bowlShadow->runAction(engine::FadeIn::create(kShadowFadeSeconds));
+    const engine::Point arrow = onBackground(kArrowX, kArrowY);
+    pointingArrow = engine::Sprite::create(kArrowPicture);
+    pointingArrow->setPosition(arrow);
+    background->addChild(pointingArrow, kArrowZ);
+    pointingArrow->runAction(
+        ActionsManager::getRepeatingUpDownAction(arrow.y, arrow.y + kArrowBobPoints, arrow.x));
+}
+
+void BakingScene::touchesBegan(const engine::TouchSet& touches) {
+    if (touches.empty()) return;
+    const engine::Point p = background->convertTouchToNodeSpace(touches.front());
+    if (!cakeBowl->boundingBox().containsPoint(p)) return;
+    // Catches the bowl wherever it is: pulsing at home or floating back there.
+    cakeBowl->stopAllActions();
+    cakeBowl->setPosition(p);
+    isDragging = true;
+}
+
+void BakingScene::touchesMoved(const engine::TouchSet& touches) {
+    if (touches.empty()) return;
+    const engine::Point p = background->convertTouchToNodeSpace(touches.front());
+    // A finger that slips off the bowl leaves it behind until it comes back over it.
+    if (!isDragging || !cakeBowl->boundingBox().containsPoint(p)) return;
+    cakeBowl->setPosition(p);
+    if (!getRectForSprite(cakeBowl).intersectsRect(getRectForSprite(oven))) return;
+    isInOven = true;
+    SoundManager::sharedSoundManager()->play_oven_start();
+    if (bowlShadow) bowlShadow->runAction(engine::FadeOut::create(kShadowFadeSeconds));
+    setTouchEnabled(false);
+    cakeBowl->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(kIntoOvenSeconds, onBackground(kInOvenX, kInOvenY)),
+         engine::CallFunc::create(this, &BakingScene::scalingCakeUp),
+         engine::ScaleTo::create(kBakingHoldSeconds, 1.0f),
+         engine::CallFunc::create(this, &BakingScene::onCakeBakingEnd)}));
+}
+
+void BakingScene::touchesEnded(const engine::TouchSet& touches) {
+    (void)touches;
+    isDragging = false;
+    if (!isInOven) {
+        cakeBowl->runAction(
+            engine::MoveTo::create(kFloatHomeSeconds, onBackground(kHomeX, kHomeY)));
+    }
+}
+
+void BakingScene::scalingCakeUp() {
+    if (pointingArrow) {
+        pointingArrow->stopAllActions();
+        pointingArrow->setVisible(false);
+    }
+    // Scheduling again while scheduled only keeps the interval, so every later drop
+    // into the oven leaves the rise at one tick per 0.1 s.
+    schedule(&BakingScene::scalingCakeUp, kRiseTickSeconds);
+    risingCake->setScaleY(static_cast<float>(risingCake->scaleY() + kRisePerTick));
+    if (risingCake->scaleY() > kRisenScaleY) {
+        unscheduleAllSelectors();
+        scheduleOnce(&BakingScene::nextBtnPressed, kLeaveDelaySeconds);
+    }
+}
+
+void BakingScene::onCakeBakingEnd() {
+    setTouchEnabled(true);
+}
+
+engine::Rect BakingScene::getRectForSprite(engine::Sprite* sprite) const {
+    const engine::Point at = sprite->position();
+    const engine::Size size = sprite->contentSize();
+    return {at.x - size.width * 0.5f, at.y - size.height * 0.5f, size.width, size.height};
+}
+
+void BakingScene::nextBtnPressed() {
+    engine::Director::shared().replaceScene(
+        engine::TransitionMoveInR::create(kTransitionSeconds, CakeDecoration::scene()));
+    SoundManager::sharedSoundManager()->playButtonClick();
+}
+
+void BakingScene::prevBtnPressed() {
+    engine::Director::shared().replaceScene(
+        engine::TransitionMoveInL::create(kTransitionSeconds, CakeMaker::scene()));
+    SoundManager::sharedSoundManager()->playButtonClick();
+}

@@ -1,0 +1,73 @@
+// The kitchen decoration scene, the first of a play-through: a kitchen with default
+// furnishings and a row of six category buttons; each opens the item picker, and a choice
+// swaps that piece of the kitchen and records it in the player record.
+#pragma once
+
+#include "BaseItem.h"
+#include "BaseScene.h"
+#include "PopupLayer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+class DecorationScene : public BaseScene {
+public:
+    static engine::Scene* scene();
+    static DecorationScene* create();
+
+    bool init() override;
+    void nextBtnPressed() override;
+    void prevBtnPressed() override;
+
+    void setContents();
+    void addButtons();
+    void addDefaultBGEWlements();
+    // Plays the kitchen prompt, once, a second after the scene is built.
+    void startupCallBAck();
+
+    // Category buttons: open the picker of the slot's catalogue (the sender is not used).
+    void onCupboardButtonCliked(BaseItem* sender);
+    void onFrameButtonCliked(BaseItem* sender);
+    void onOvenButtonCliked(BaseItem* sender);
+    void onUtencilsButtonCliked(BaseItem* sender);
+    void onWallpapersButtonCliked(BaseItem* sender);
+    void onWindowsButtonCliked(BaseItem* sender);
+
+    // Picker choices: swap the slot's piece, burst, cheer and record the item.
+    void cupboardButtonCliked(BaseItem* item);
+    void frameButtonCliked(BaseItem* item);
+    void ovenButtonCliked(BaseItem* item);
+    void utencilsButtonCliked(BaseItem* item);
+    void wallpapersButtonCliked(BaseItem* item);
+    void windowsButtonCliked(BaseItem* item);
+
+    // One random cheer from the sound catalogue.
+    void playRandomSound();
+
+    // All weak: the pieces belong to the background, the picker to this layer.
+    engine::Sprite* cupboardSprite = nullptr;       // the cupboard shown
+    engine::Sprite* frameSprite = nullptr;          // the wall frame shown
+    engine::Sprite* ovenSprite = nullptr;           // the oven shown
+    engine::Sprite* firstUtensilSprite = nullptr;   // null until a utensil is chosen
+    engine::Sprite* secondUtensilSprite = nullptr;  // null until a second one is chosen
+    engine::Sprite* wallpaperSprite = nullptr;      // the wallpaper shown
+    engine::Sprite* windowSprite = nullptr;         // the window shown
+    PopupLayer* pickerLayer = nullptr;              // the picker opened last, or null
+
+protected:
+    ~DecorationScene() override = default;
+
+private:
+    enum class Slot { Cupboard, Frame, Oven, Utensils, Wallpaper, Window };
+
+    // The picker of `slot`'s catalogue, with the slot's analytics label and prompt.
+    void openPicker(Slot slot);
+    // Records `item` for one of the single-piece slots and rebuilds its sprite.
+    void placeSinglePiece(Slot slot, BaseItem* item);
+    // A new sprite of `item`'s in-game picture added to the background at `z`.
+    engine::Sprite* addPiece(BaseItem* item, engine::Point position, int z);
+    void addBurst(engine::Point position, float durationSeconds);
+    void addBurstsFor(Slot slot);
+    engine::Sprite*& spriteFieldFor(Slot slot);
+    engine::Point positionFor(Slot slot, const engine::Sprite* piece) const;
+    engine::Point fraction(float xFraction, float yFraction) const;
+};

@@ -1,0 +1,71 @@
+// The first juice scene: the child pours water from a jug into the juice machine, drops in
+// the strawberries and the ice, then presses the machine's button; the machine whirls the
+// juice for six seconds and the pouring scene follows by itself.
+#pragma once
+
+#include "BaseScene.h"
+#include "engine/core/Touch.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+class JuiceMaking : public BaseScene {
+public:
+    static JuiceMaking* create();
+    // A new layer wrapped in an engine scene, with the device keys on.
+    static engine::Scene* scene();
+
+    bool init() override;
+    void touchesBegan(const engine::TouchSet& touches) override;
+    void touchesMoved(const engine::TouchSet& touches) override;
+    void touchesEnded(const engine::TouchSet& touches) override;
+    void nextBtnPressed() override;
+    void prevBtnPressed() override;
+
+    void setContents();
+    void addIngredients();
+    void StartupCallBack();
+    void addWaterSound();
+
+    // Step call-backs, in the order the script runs them.
+    void addWater();
+    void clippingWater();
+    void onWaterAddedActionEnd();
+    void enableStranrryMode();
+    void onStrawberryAdded();
+    void enableIceMode();
+    void onIceAdded();
+    void enableTouch();
+    void onMachineBtnClicked();
+    void onMachineActionEnd();
+
+    // The sprite's untransformed rectangle around its position (kept for the shared shape;
+    // the taps here test the real bounding boxes).
+    engine::Rect getRectForSprite(const engine::Sprite* sprite) const;
+
+    // Nodes are weak: the scene graph owns them.
+    engine::Sprite* waterJug = nullptr;
+    engine::Sprite* jugShadow = nullptr;
+    engine::Sprite* pointingArrow = nullptr;
+    engine::Sprite* machineCap = nullptr;        // child of juiceMachine
+    engine::Sprite* strawberryBasket = nullptr;  // pulses in the strawberry step
+    engine::Sprite* strawberries = nullptr;      // tapped in the strawberry step
+    engine::Sprite* juiceMachine = nullptr;
+    engine::Sprite* iceBowl = nullptr;              // pulses in the ice step
+    engine::Sprite* ice = nullptr;                  // tapped in the ice step
+    engine::Sprite* juiceAnimation = nullptr;       // child of juiceMachine
+    engine::Sprite* machineButtonSprite = nullptr;  // the button item's picture
+    engine::ProgressTimer* waterFill = nullptr;     // child of juiceMachine
+    bool isMachineRunning = false;
+    int step = 0;  // 6 water, 7 strawberries, 8 ice, 9 button
+
+protected:
+    ~JuiceMaking() override = default;
+
+private:
+    engine::Point onBackground(double xFraction, double yFraction) const;
+    void showArrowAt(engine::Point position);
+    void hideArrow();
+    void openLid();
+    void closeLid();
+};

@@ -1,0 +1,439 @@
+// The kitchen decoration scene, driven by taps: the fresh kitchen and the cleared player
+// record, the prompt a second in, each slot's picker, choice, bursts and cheer, the two
+// utensil places, the category menu while a picker is open, the way on and back, and the
+// device back key doing nothing.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DecorationScene.h"
+#include "GamesSelection.h"
+#include "MainMenuScene.h"
+#include "engine/platform/Arc4Random.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Transitions.h"
+#include "kitchen_Fixture.h"
+
+namespace {
+
+using engine::Point;
+using Kind = engine::AudioEvent::Kind;
+
+class KitchenTest : public kitchen_test::KitchenFixture {
+protected:
+    // A new kitchen as the only scene, on the design frame (W 1024, H 768).
+    DecorationScene* openKitchen() {
+        harness_.director().reset();
+        harness_.director().setFrameSize({1024, 768});
+        harness_.runScene(DecorationScene::scene());
+        auto* kitchen = dynamic_cast<DecorationScene*>(harness_.runningScene()->children()[0]);
+        EXPECT_NE(kitchen, nullptr);
+        return kitchen;
+    }
+    static engine::Menu* categoryMenu() { return GameManager::sharedGameManager()->currentMenu; }
+    static engine::MenuItem* categoryButton(int slot) {
+        return dynamic_cast<engine::MenuItem*>(categoryMenu()->children()[slot]);
+    }
+    // Taps the slot's category button and lets the picker land.
+    PopupLayer* openPickerOf(DecorationScene* kitchen, int slot) {
+        harness_.tapNode(categoryButton(slot));
+        const std::vector<PopupLayer*> open = pickers(kitchen);
+        EXPECT_EQ(open.size(), 1u) << "slot " << slot;
+        EXPECT_EQ(kitchen->pickerLayer, open.empty() ? nullptr : open.back());
+        harness_.advance(3.1);
+        return kitchen->pickerLayer;
+    }
+    // Opens the slot's picker and taps its box `index`.
+    void choose(DecorationScene* kitchen, int slot, std::size_t index) {
+        PopupLayer* picker = openPickerOf(kitchen, slot);
+        harness_.tapNode(picker->itemButtons->at<engine::MenuItem>(index));
+    }
+    std::vector<PopupLayer*> pickers(DecorationScene* kitchen) {
+        return harness_.findAll<PopupLayer>(kitchen);
+    }
+    std::vector<engine::ParticleSystem*> bursts(DecorationScene* kitchen) {
+        return harness_.findAll<engine::ParticleSystem>(kitchen->background);
+    }
+    static Player* player() { return GameManager::sharedGameManager()->player.get(); }
+    static std::string imageOf(engine::Sprite* sprite) {
+        return sprite && sprite->texture() ? sprite->texture()->sourcePath() : "<none>";
+    }
+};
+
+TEST_F(KitchenTest, AFreshKitchenShowsTheDefaultsAndClearsEveryEarlierChoice) {
+    GameManager* manager = GameManager::sharedGameManager();
+    manager->showIconsBanner = false;
+    manager->currentScene = 4;
+    player()->selectedCupboard = manager->cupboardData->at<Cupboard>(1);
+    player()->selectedUtencil1 = manager->utencilsData->at<Utencil>(1);
+    player()->selectedUtencil2 = manager->utencilsData->at<Utencil>(2);
+    player()->selectedGlass = manager->glassesData->at<Glass>(0);
+    player()->selectedBowl = manager->bowlsData->at<Bowl>(0);
+    player()->placedFruits->addObject(manager->fruitsData->objectAtIndex(0));
+    player()->placedCandies->addObject(manager->candiesData->objectAtIndex(0));
+
+    DecorationScene* kitchen = openKitchen();
+
+    struct Piece {
+        engine::Sprite* sprite;
+        const char* image;
+        Point position;
+        int z;
+    };
+    const float wallpaperHeight = kitchen->wallpaperSprite->contentSize().height;
+    const Piece pieces[] = {
+        {kitchen->cupboardSprite, "cupboard_default.png", {512, 207.36f}, 2},
+        {kitchen->frameSprite, "frame_default.png", {158.72f, 583.68f}, 5},
+        {kitchen->ovenSprite, "oven_default.png", {596.992f, 268.8f}, 6},
+        {kitchen->wallpaperSprite, "wallpaper_default.png", {512, 768 - wallpaperHeight / 2}, -1},
+        {kitchen->windowSprite, "window_default.png", {327.68f, 537.6f}, 3},
+    };
+    for (const Piece& piece : pieces) {
+        SCOPED_TRACE(piece.image);
+        ASSERT_NE(piece.sprite, nullptr);
+        EXPECT_FALSE(piece.sprite->texture()->isEmpty()) << "picture missing";
+        EXPECT_NE(imageOf(piece.sprite).find(piece.image), std::string::npos)
+            << imageOf(piece.sprite);
+        EXPECT_EQ(piece.sprite->parent(), kitchen->background);
+        EXPECT_NEAR(piece.sprite->position().x, piece.position.x, 0.01);
+        EXPECT_NEAR(piece.sprite->position().y, piece.position.y, 0.01);
+        EXPECT_EQ(piece.sprite->zOrder(), piece.z);
+    }
+    EXPECT_EQ(kitchen->firstUtensilSprite, nullptr);
+    EXPECT_EQ(kitchen->secondUtensilSprite, nullptr);
+    EXPECT_EQ(kitchen->pickerLayer, nullptr);
+
+    EXPECT_EQ(manager->currentScene, -1);
+    EXPECT_TRUE(manager->showIconsBanner) << "the next scene must find the banner flag set";
+    EXPECT_EQ(player()->selectedCupboard, nullptr);
+    EXPECT_EQ(player()->selectedUtencil1, nullptr);
+    EXPECT_EQ(player()->selectedUtencil2, nullptr);
+    EXPECT_EQ(player()->selectedGlass, nullptr);
+    EXPECT_EQ(player()->selectedBowl, nullptr);
+    EXPECT_EQ(player()->placedFruits->count(), 0u);
+    EXPECT_EQ(player()->placedCandies->count(), 0u);
+
+    EXPECT_EQ(analytics(),
+              std::vector<std::string>{"GASendScreenMeasure:Kitchen Decoration Scene"});
+    EXPECT_EQ(played(Kind::PlayMusic), std::vector<std::string>{"Sounds/bgm_glayplay.wav"});
+}
+
+TEST_F(KitchenTest, SixCategoryButtonsInARowOverTheKitchenEachMovingForEver) {
+    DecorationScene* kitchen = openKitchen();
+    engine::Menu* menu = categoryMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parent(), kitchen->background);
+    EXPECT_EQ(menu->zOrder(), 150);
+    EXPECT_TRUE(menu->isEnabled());
+    ASSERT_EQ(menu->childrenCount(), 6u);
+    for (int slot = 0; slot < 6; ++slot) {
+        SCOPED_TRACE(slot);
+        const float previousX = slot ? categoryButton(slot - 1)->position().x : 256 - 105;
+        EXPECT_NEAR(categoryButton(slot)->position().x - previousX,
+                    1.05f * categoryButton(slot)->contentSize().width, 0.01);
+        EXPECT_NEAR(categoryButton(slot)->position().y, 0.106f * 768, 0.01);
+        EXPECT_EQ(categoryButton(slot)->numberOfRunningActions(), 1u);
+    }
+}
+
+TEST_F(KitchenTest, TheKitchenPromptPlaysOnceASecondIn) {
+    openKitchen();
+    const std::string prompt = "Sounds/select_decorate_ur_kitchen.wav";
+    harness_.advance(0.9);
+    EXPECT_TRUE(played().empty());
+    harness_.advance(0.2);
+    EXPECT_EQ(played(), std::vector<std::string>{prompt});
+    harness_.advance(3.0);
+    EXPECT_EQ(played(), std::vector<std::string>{prompt});
+}
+
+TEST_F(KitchenTest, TheDeviceBackKeyDoesNothing) {
+    DecorationScene* kitchen = openKitchen();
+    engine::Scene* scene = harness_.runningScene();
+    EXPECT_FALSE(kitchen->isKeypadEnabled());
+
+    harness_.pressBack();
+    harness_.advance(0.6);
+
+    EXPECT_EQ(harness_.runningScene(), scene);
+    EXPECT_EQ(harness_.director().nextScene(), nullptr);
+    EXPECT_FALSE(harness_.director().hasEnded());
+}
+
+struct SlotCase {
+    int slot;
+    const char* label;
+    const char* prompt;
+    std::size_t chosenIndex;
+    const char* baseName;
+    BaseItem* (*selection)(const Player*);
+    engine::Sprite* DecorationScene::*sprite;
+    const char* inGameImage;
+    int z;
+    std::vector<Point> burstPositions;  // in the background, W 1024 x H 768
+    std::vector<float> burstSeconds;
+};
+
+const std::vector<SlotCase>& slotCases() {
+    static const std::vector<SlotCase> cases = {
+        {0,
+         "Cupboards",
+         "Sounds/select_ur_cabnet.wav",
+         2,
+         "cupboard_3",
+         [](const Player* p) -> BaseItem* { return p->selectedCupboard; },
+         &DecorationScene::cupboardSprite,
+         "Grid/Cupboards/cupboard_3.png",
+         2,
+         {{256, 230.4f}, {768, 230.4f}},
+         {1.0f, 0.5f}},
+        {1,
+         "Frames",
+         "Sounds/select_ur_frame.wav",
+         0,
+         "frame_1",
+         [](const Player* p) -> BaseItem* { return p->selectedFrame; },
+         &DecorationScene::frameSprite,
+         "Grid/Frame/frame_1.png",
+         5,
+         {{158.72f, 583.68f}},
+         {1.0f}},
+        {2,
+         "Ovens",
+         "Sounds/select_ur_oven.wav",
+         8,
+         "oven_9",
+         [](const Player* p) -> BaseItem* { return p->selectedOven; },
+         &DecorationScene::ovenSprite,
+         "Grid/Oven/oven_9.png",
+         6,
+         {{596.992f, 268.8f}},
+         {1.0f}},
+        {4,
+         "Wallpapers",
+         "Sounds/select_a_wall.wav",
+         4,
+         "wallpaper_5",
+         [](const Player* p) -> BaseItem* { return p->selectedWallpaper; },
+         &DecorationScene::wallpaperSprite,
+         "Grid/Wallpapers/wallpaper_5.png",
+         -1,
+         {{512, 483.84f}},
+         {1.0f}},
+        {5,
+         "Windows",
+         "Sounds/select_ur_window.wav",
+         2,
+         "window_3",
+         [](const Player* p) -> BaseItem* { return p->selectedWindow; },
+         &DecorationScene::windowSprite,
+         "Grid/Windows/window_3.png",
+         3,
+         {{327.68f, 537.6f}},
+         {1.0f}},
+    };
+    return cases;
+}
+
+TEST_F(KitchenTest, AChoiceSwapsThePieceBurstsCheersAndIsRecorded) {
+    for (const SlotCase& slot : slotCases()) {
+        SCOPED_TRACE(slot.label);
+        DecorationScene* kitchen = openKitchen();
+        harness_.advance(1.1);  // past the kitchen prompt
+        engine::RefPtr<engine::Sprite> oldPiece(kitchen->*slot.sprite);
+        host().reset();
+        forgetPlayed();
+
+        PopupLayer* picker = openPickerOf(kitchen, slot.slot);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->parent(), kitchen);
+        EXPECT_EQ(picker->zOrder(), 25);
+        EXPECT_FALSE(categoryMenu()->isEnabled());
+        EXPECT_EQ(played(), std::vector<std::string>{slot.prompt});
+        forgetPlayed();
+
+        harness_.tapNode(picker->itemButtons->at<engine::MenuItem>(slot.chosenIndex));
+
+        EXPECT_TRUE(categoryMenu()->isEnabled());
+        const std::vector<std::string> expectedEvents = {
+            std::string("GASendEvent:Engagement,Button,") + slot.label,
+            std::string("GASendEvent:Engagement,Button,") + slot.baseName};
+        EXPECT_EQ(analytics(), expectedEvents);
+        BaseItem* recorded = slot.selection(player());
+        ASSERT_NE(recorded, nullptr);
+        EXPECT_EQ(recorded->getBaseName()->text(), slot.baseName);
+
+        engine::Sprite* piece = kitchen->*slot.sprite;
+        EXPECT_EQ(oldPiece->parent(), nullptr) << "the old piece must leave the kitchen";
+        EXPECT_EQ(piece->parent(), kitchen->background);
+        EXPECT_NE(imageOf(piece).find(slot.inGameImage), std::string::npos) << imageOf(piece);
+        EXPECT_EQ(piece->zOrder(), slot.z);
+
+        const auto shown = bursts(kitchen);
+        ASSERT_EQ(shown.size(), slot.burstPositions.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_NEAR(shown[i]->position().x, slot.burstPositions[i].x, 0.01) << "burst " << i;
+            EXPECT_NEAR(shown[i]->position().y, slot.burstPositions[i].y, 0.01) << "burst " << i;
+            EXPECT_FLOAT_EQ(shown[i]->duration(), slot.burstSeconds[i]) << "burst " << i;
+            EXPECT_EQ(shown[i]->zOrder(), 50);
+            EXPECT_FALSE(shown[i]->isEmpty()) << "the burst description did not load";
+        }
+        const std::vector<std::string> cheers = played();
+        ASSERT_EQ(cheers.size(), 1u);
+        EXPECT_EQ(cheers[0].rfind("Sounds/sound_", 0), 0u) << cheers[0];
+    }
+}
+
+TEST_F(KitchenTest, TheFirstUtensilStaysAndTheSecondIsReplaced) {
+    DecorationScene* kitchen = openKitchen();
+    const int utensils = 3;
+
+    choose(kitchen, utensils, 0);
+    ASSERT_NE(kitchen->firstUtensilSprite, nullptr);
+    EXPECT_EQ(kitchen->secondUtensilSprite, nullptr);
+    EXPECT_EQ(player()->selectedUtencil1->getBaseName()->text(), "utencil_1");
+    EXPECT_EQ(player()->selectedUtencil2, nullptr);
+    const Point first(0.27f * 1024, 0.49f * 768);
+    EXPECT_EQ(kitchen->firstUtensilSprite->position(), first);
+    EXPECT_EQ(kitchen->firstUtensilSprite->zOrder(), 4);
+    ASSERT_EQ(bursts(kitchen).size(), 1u);
+    EXPECT_EQ(bursts(kitchen)[0]->position(), first);
+
+    for (std::size_t index : {4u, 7u}) {  // the second choice, then one that replaces it
+        SCOPED_TRACE(index);
+        const std::size_t burstsBefore = bursts(kitchen).size();
+        engine::RefPtr<engine::Sprite> oldSecond(kitchen->secondUtensilSprite);
+        choose(kitchen, utensils, index);
+
+        EXPECT_EQ(player()->selectedUtencil1->getBaseName()->text(), "utencil_1");
+        EXPECT_EQ(player()->selectedUtencil2->getBaseName()->text(),
+                  "utencil_" + std::to_string(index + 1));
+        ASSERT_NE(kitchen->secondUtensilSprite, nullptr);
+        if (oldSecond) {
+            EXPECT_EQ(oldSecond->parent(), nullptr) << "the old second must go";
+        }
+        EXPECT_NE(imageOf(kitchen->firstUtensilSprite).find("utencil_1.png"), std::string::npos);
+        EXPECT_NE(imageOf(kitchen->secondUtensilSprite)
+                      .find("utencil_" + std::to_string(index + 1) + ".png"),
+                  std::string::npos);
+        const Point second(first.x + 0.85f * kitchen->firstUtensilSprite->contentSize().width,
+                           first.y);
+        EXPECT_EQ(kitchen->secondUtensilSprite->position(), second);
+        EXPECT_EQ(kitchen->secondUtensilSprite->zOrder(), 4);
+
+        const auto shown = bursts(kitchen);
+        ASSERT_EQ(shown.size(), burstsBefore + 2) << "one burst at each utensil";
+        EXPECT_EQ(shown[burstsBefore]->position(), first);
+        EXPECT_EQ(shown[burstsBefore + 1]->position(), second);
+        std::size_t utensilPieces = 0;
+        for (engine::Node* child : kitchen->background->children()) {
+            if (child->zOrder() == 4) ++utensilPieces;
+        }
+        EXPECT_EQ(utensilPieces, 2u) << "the kitchen holds at most two utensils";
+    }
+}
+
+TEST_F(KitchenTest, ChoosingTheSameItemAgainRebuildsItsPieceAndCheersAgain) {
+    DecorationScene* kitchen = openKitchen();
+    harness_.advance(1.1);  // past the kitchen prompt
+    choose(kitchen, 5, 1);
+    engine::RefPtr<engine::Sprite> firstWindow(kitchen->windowSprite);
+    forgetPlayed();
+    choose(kitchen, 5, 1);
+    EXPECT_NE(kitchen->windowSprite, firstWindow.get());
+    EXPECT_EQ(firstWindow->parent(), nullptr);
+    EXPECT_EQ(bursts(kitchen).size(), 2u);
+    EXPECT_EQ(played().size(), 2u) << "the window prompt and one cheer";
+}
+
+TEST_F(KitchenTest, WhileAPickerIsOpenTheCategoryButtonsDoNothingUntilItCloses) {
+    DecorationScene* kitchen = openKitchen();
+    PopupLayer* picker = openPickerOf(kitchen, 0);
+
+    harness_.tapNode(categoryButton(2));
+    EXPECT_EQ(pickers(kitchen).size(), 1u) << "a second picker opened over the first";
+    EXPECT_EQ(kitchen->pickerLayer, picker);
+
+    harness_.tapNode(picker->closeButton);
+    EXPECT_TRUE(categoryMenu()->isEnabled()) << "the cross must give the menu back at once";
+    harness_.tapNode(categoryButton(2));
+    EXPECT_EQ(pickers(kitchen).size(), 2u) << "a new picker while the old one flies out";
+    harness_.advance(0.2);
+    EXPECT_EQ(pickers(kitchen), std::vector<PopupLayer*>{kitchen->pickerLayer});
+}
+
+TEST_F(KitchenTest, EveryCheerOfTheSoundCatalogueCanPlay) {
+    DecorationScene* kitchen = openKitchen();
+    engine::seedArc4random(7);
+    forgetPlayed();
+    for (int draw = 0; draw < 300; ++draw) kitchen->playRandomSound();
+    const std::vector<std::string> cheers = played();
+    const std::set<std::string> distinct(cheers.begin(), cheers.end());
+    const std::set<std::string> all = {"Sounds/sound_1.wav", "Sounds/sound_2.wav",
+                                       "Sounds/sound_3.wav", "Sounds/sound_4.wav",
+                                       "Sounds/sound_5.wav", "Sounds/sound_6.wav"};
+    EXPECT_EQ(distinct, all);
+}
+
+TEST_F(KitchenTest, NextSlidesInTheDishSelectionAndBackTheMainMenuEvenWithAPickerOpen) {
+    struct NavCase {
+        const char* name;
+        bool next;
+        bool pickerOpen;  // only the category menu is held while a picker is open
+    };
+    const NavCase cases[] = {
+        {"next", true, false},
+        {"back", false, false},
+        {"next over a picker", true, true},
+        {"back over a picker", false, true},
+    };
+    for (const NavCase& nav : cases) {
+        SCOPED_TRACE(nav.name);
+        DecorationScene* kitchen = openKitchen();
+        if (nav.pickerOpen) openPickerOf(kitchen, 3);
+        forgetPlayed();
+        harness_.tapNode(nav.next ? kitchen->nextButton : kitchen->backButton);
+        harness_.step();
+
+        auto* transition = dynamic_cast<engine::TransitionScene*>(harness_.runningScene());
+        ASSERT_NE(transition, nullptr);
+        EXPECT_DOUBLE_EQ(transition->duration(), 0.5);
+        const bool fromRight = dynamic_cast<engine::TransitionMoveInR*>(transition) != nullptr;
+        EXPECT_EQ(fromRight, nav.next);
+        engine::Node* incoming = transition->inScene()->children()[0];
+        if (nav.next) {
+            EXPECT_NE(dynamic_cast<GamesSelection*>(incoming), nullptr);
+        } else {
+            EXPECT_NE(dynamic_cast<MainMenuScene*>(incoming), nullptr);
+        }
+        EXPECT_EQ(played(), std::vector<std::string>{"Sounds/btn_click.wav"});
+    }
+}
+
+TEST_F(KitchenTest, ComingBackFromTheDishSelectionStartsTheKitchenAfresh) {
+    DecorationScene* kitchen = openKitchen();
+    choose(kitchen, 0, 2);
+    choose(kitchen, 3, 0);
+    choose(kitchen, 3, 1);
+    harness_.tapNode(kitchen->nextButton);
+    harness_.advance(0.6);
+    auto* dishes = dynamic_cast<GamesSelection*>(harness_.runningScene()->children()[0]);
+    ASSERT_NE(dishes, nullptr);
+    EXPECT_TRUE(GameManager::sharedGameManager()->showIconsBanner);
+
+    harness_.tapNode(dishes->backButton);
+    harness_.advance(0.6);
+
+    auto* again = dynamic_cast<DecorationScene*>(harness_.runningScene()->children()[0]);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(player()->selectedCupboard, nullptr);
+    EXPECT_EQ(player()->selectedUtencil1, nullptr);
+    EXPECT_EQ(player()->selectedUtencil2, nullptr);
+    EXPECT_EQ(again->firstUtensilSprite, nullptr);
+    EXPECT_NE(imageOf(again->cupboardSprite).find("cupboard_default.png"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// The item picker on its own: the integer grid of boxes (three to a row, utensils spaced
+// further), the view starting at the top, the drop-in, a chosen box handing its record
+// over once, boxes scrolled out of view ignored, and the cross giving the menu back at once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Cupboard.h"
+#include "PopupLayer.h"
+#include "Utencil.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
+#include "kitchen_Fixture.h"
+
+namespace {
+
+using engine::Point;
+
+// Receives the picker's choices.
+class ChoiceRecorder : public engine::Ref {
+public:
+    bool init() { return true; }
+    void chosen(BaseItem* item) { choices.push_back(item); }
+    std::vector<BaseItem*> choices;
+};
+
+engine::Array* catalogueOf(const char* category, int count) {
+    engine::Array* rows = engine::Array::create();
+    for (int row = 1; row <= count; ++row) {
+        if (std::string(category) == "Utencil") {
+            const std::string name = "utencil_" + std::to_string(row);
+            rows->addObject(Utencil::create(name, category, name));
+        } else {
+            const std::string name = "cupboard_" + std::to_string(row);
+            rows->addObject(Cupboard::create(name, category, name));
+        }
+    }
+    return rows;
+}
+
+class PickerTest : public kitchen_test::KitchenFixture {
+protected:
+    void SetUp() override {
+        KitchenFixture::SetUp();
+        recorder_ = engine::createAutoreleased<ChoiceRecorder>();
+        callerMenu_ = engine::Menu::create();
+        GameManager::sharedGameManager()->currentMenu = callerMenu_.get();
+    }
+
+    // The picker of `count` records of `category` in a new running scene of a window of
+    // `frame`, added as the kitchen adds it.
+    PopupLayer* openPicker(const char* category, int count, engine::Size frame = {1024, 768}) {
+        engine::Director& director = harness_.director();
+        director.reset();
+        director.setFrameSize(frame);
+        director.setContentScaleFactor(768.0f / frame.height);
+        callerMenu_->removeFromParent();
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(callerMenu_.get());
+        PopupLayer* picker = PopupLayer::create(recorder_.get(), &ChoiceRecorder::chosen,
+                                                catalogueOf(category, count));
+        scene->addChild(picker, 25);
+        harness_.runScene(scene);
+        return picker;
+    }
+    static engine::MenuItem* box(PopupLayer* picker, std::size_t index) {
+        return picker->itemButtons->at<engine::MenuItem>(index);
+    }
+    static bool onScreen(Point world, engine::Size window) {
+        return world.x > 0 && world.y > 0 && world.x < window.width && world.y < window.height;
+    }
+
+    engine::RefPtr<ChoiceRecorder> recorder_;
+    engine::RefPtr<engine::Menu> callerMenu_;
+};
+
+// Picture sizes: the box is 144 x 116 pixels, the panel 560 x 640, drawn at 768 / height.
+struct GridCase {
+    const char* name;
+    engine::Size frame;
+    const char* category;
+    int count;
+    int cellWidth;
+    int cellHeight;
+    float firstRowY;     // y of the top row in the grid menu
+    Point menuPosition;  // the grid menu in the scrolled content
+    float contentHeight;
+};
+
+const GridCase kGridCases[] = {
+    // cw = int(158.4) = 158, ch = 145, topY = int(960 - 180) = 780.
+    {"design frame", {1024, 768}, "Cupboard", 9, 158, 145, 780, {79, 72}, 960},
+    // Ten items: the tenth opens a fourth row in the left column.
+    {"design frame, ten items", {1024, 768}, "Cupboard", 10, 158, 145, 780, {79, 72}, 960},
+    // Scale 1.28: box 112.5 x 90.625, cw = int(123.75) = 123, ch = int(113.28) = 113,
+    // topY = int(750 - 140.625) = 609: every term truncated, none rounded.
+    {"short frame", {1024, 600}, "Cupboard", 9, 123, 113, 609, {61, 56}, 750},
+    // Utensils: ch = int(116 + 58) = 174, rows lifted by 1.68 gh = 1075.2 over topY.
+    {"design frame, utensils", {1024, 768}, "Utencil", 20, 158, 174, 1855.2f, {79, 87}, 2048},
+    // ch = int(90.625 + 45.3125) = 135, lift 1.68 x 500 = 840.
+    {"short frame, utensils", {1024, 600}, "Utencil", 20, 123, 135, 1449, {61, 67}, 1600},
+};
+
+TEST_F(PickerTest, BoxesStandOnTheIntegerGridOfTheirCatalogue) {
+    for (const GridCase& grid : kGridCases) {
+        SCOPED_TRACE(grid.name);
+        PopupLayer* picker = openPicker(grid.category, grid.count, grid.frame);
+
+        ASSERT_EQ(picker->itemButtons->count(), static_cast<std::size_t>(grid.count));
+        EXPECT_EQ(box(picker, 0)->parent()->position(), grid.menuPosition);
+        EXPECT_NEAR(picker->scrollView->contentSize().height, grid.contentHeight, 0.01);
+        for (std::size_t i = 0; i < picker->itemButtons->count(); ++i) {
+            const Point p = box(picker, i)->position();
+            const int column = static_cast<int>(i % 3), row = static_cast<int>(i / 3);
+            EXPECT_EQ(p.x, static_cast<float>(column * grid.cellWidth)) << "box " << i;
+            EXPECT_NEAR(p.y, grid.firstRowY - row * grid.cellHeight, 0.01) << "box " << i;
+            EXPECT_FLOAT_EQ(box(picker, i)->scaleX(), 0.9f) << "box " << i;
+        }
+    }
+}
+
+TEST_F(PickerTest, OpensAtTheTopDropsInAndHoldsTheCallersMenu) {
+    callerMenu_->setEnabled(true);
+    PopupLayer* picker = openPicker("Cupboard", 9);
+
+    EXPECT_FALSE(callerMenu_->isEnabled()) << "the caller's menu stays usable under the picker";
+    EXPECT_EQ(picker->scrollView->contentOffset().y, picker->scrollView->minContainerOffset().y)
+        << "the view must show the first rows, not the last";
+    EXPECT_EQ(picker->position().y, harness_.winSize().height) << "starts one window up";
+    EXPECT_FLOAT_EQ(picker->gridBackground->scaleY(), 0.9f);
+    EXPECT_FLOAT_EQ(picker->gridBackground->scaleX(), 1.0f);
+
+    harness_.advance(1.0);
+    EXPECT_LT(picker->position().y, harness_.winSize().height);
+    harness_.advance(2.1);
+    EXPECT_NEAR(picker->position().y, 0, 0.01) << "the drop-in lands in place after 3 s";
+}
+
+TEST_F(PickerTest, AChosenBoxHandsItsRecordOverOnceAndClosesAtOnce) {
+    PopupLayer* picker = openPicker("Cupboard", 9);
+    engine::RefPtr<PopupLayer> keep(picker);
+    harness_.advance(0.5);  // still dropping in: the grid already takes taps
+
+    harness_.tapNode(box(picker, 4));
+
+    ASSERT_EQ(recorder_->choices.size(), 1u);
+    EXPECT_EQ(recorder_->choices[0], picker->items->at<BaseItem>(4));
+    EXPECT_EQ(picker->parent(), nullptr) << "a choice closes the picker without animation";
+    EXPECT_TRUE(callerMenu_->isEnabled());
+    harness_.advance(0.5);
+    EXPECT_EQ(recorder_->choices.size(), 1u);
+}
+
+TEST_F(PickerTest, ABoxScrolledOutOfTheViewIgnoresATap) {
+    PopupLayer* picker = openPicker("Cupboard", 9);
+    engine::RefPtr<PopupLayer> keep(picker);
+    harness_.advance(3.1);
+    // Scroll the first row up just past the view's top edge, still on screen above it
+    // (within the grid menu's own offset of the edge, where a test that leaves that
+    // offset out would still count the box as shown).
+    engine::ScrollView* view = picker->scrollView;
+    view->setContentOffset(Point(0, view->minContainerOffset().y + 175), false);
+    engine::MenuItem* firstBox = box(picker, 0);
+    const float boxBottom = firstBox->convertToWorldSpace(Point(0, 0)).y;
+    const float viewTop = view->convertToWorldSpace(Point(0, view->viewSize().height)).y;
+    ASSERT_GT(boxBottom, viewTop) << "the box must be wholly out of view";
+    ASSERT_TRUE(onScreen(harness_.worldCentreOf(firstBox), harness_.winSize()));
+
+    harness_.tapNode(firstBox);
+
+    EXPECT_TRUE(recorder_->choices.empty());
+    EXPECT_NE(picker->parent(), nullptr);
+    EXPECT_FALSE(callerMenu_->isEnabled());
+
+    harness_.tapNode(box(picker, 6));  // a box still in view does work
+    ASSERT_EQ(recorder_->choices.size(), 1u);
+    EXPECT_EQ(recorder_->choices[0], picker->items->at<BaseItem>(6));
+}
+
+TEST_F(PickerTest, ABoxCutByTheViewsEdgeTakesATapOnItsShownPart) {
+    // The third utensil row stands on the view's lower edge, its top half showing.
+    PopupLayer* picker = openPicker("Utencil", 20);
+    engine::RefPtr<PopupLayer> keep(picker);
+    harness_.advance(3.1);
+    engine::ScrollView* view = picker->scrollView;
+    engine::MenuItem* cutBox = box(picker, 6);
+    const float viewBottom = view->convertToWorldSpace(Point(0, 0)).y;
+    const Point boxTop = cutBox->convertToWorldSpace(
+        Point(cutBox->contentSize().width / 2, cutBox->contentSize().height * 0.9f));
+    ASSERT_GT(boxTop.y, viewBottom);
+    ASSERT_LT(cutBox->convertToWorldSpace(Point(0, 0)).y, viewBottom) << "the box must be cut";
+
+    harness_.tapAt(boxTop);
+
+    ASSERT_EQ(recorder_->choices.size(), 1u);
+    EXPECT_EQ(recorder_->choices[0], picker->items->at<BaseItem>(6));
+}
+
+TEST_F(PickerTest, TheCrossGivesTheMenuBackAtOnceAndFliesOut) {
+    PopupLayer* picker = openPicker("Cupboard", 9);
+    engine::RefPtr<PopupLayer> keep(picker);
+    harness_.advance(3.1);
+
+    harness_.tapNode(picker->closeButton);
+
+    EXPECT_TRUE(callerMenu_->isEnabled()) << "usable before the fly-out has finished";
+    EXPECT_NE(picker->parent(), nullptr);
+    harness_.advance(0.2);
+    EXPECT_EQ(picker->parent(), nullptr);
+    EXPECT_TRUE(recorder_->choices.empty());
+}
+
+TEST_F(PickerTest, AnEmptyCatalogueGivesAnEmptyGridThatTheCrossCloses) {
+    PopupLayer* picker = openPicker("Cupboard", 0);
+    engine::RefPtr<PopupLayer> keep(picker);
+    EXPECT_EQ(picker->itemButtons->count(), 0u);
+    harness_.advance(3.1);
+    harness_.tapNode(picker->closeButton);
+    harness_.advance(0.2);
+    EXPECT_EQ(picker->parent(), nullptr);
+    EXPECT_TRUE(callerMenu_->isEnabled());
+}
+
+}  // namespace
