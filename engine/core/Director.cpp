@@ -10,6 +10,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/scene/Transitions.h"
 
 namespace engine {
@@ -99,6 +100,7 @@ void Director::switchToNextScene() {
     } else if (outgoing) {
         outgoing->onExit();
         outgoing->cleanup();
+        sceneLeft_ = true;
     }
     incoming->onEnter();
     if (!transition) incoming->onEnterTransitionDidFinish();
@@ -110,6 +112,7 @@ void Director::transitionDidFinish(TransitionScene* transition, Scene* scene) {
     running_ = scene;
     touchDispatcher_->setDispatchEvents(true);
     scene->onEnterTransitionDidFinish();
+    sceneLeft_ = true;
 }
 
 void Director::setNotificationNode(Node* node) {
@@ -163,6 +166,10 @@ void Director::step(double deltaSeconds) {
         return;
     }
     AutoreleasePool::current().drain();
+    if (sceneLeft_) {
+        sceneLeft_ = false;
+        TextureCache::shared().removeUnusedTextures();
+    }
 
     buildDrawList(drawList_);
     const bool draw = drawEveryFrame_ || drawRequested_;

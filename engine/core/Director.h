@@ -133,6 +133,9 @@ private:
     bool purged_ = false;
     bool drawEveryFrame_ = true;
     bool drawRequested_ = false;
+    // A scene has left since the last step: the pictures only it used are dropped once it
+    // is gone, so the cache holds what the scenes on screen use, not all seen so far.
+    bool sceneLeft_ = false;
 };
 
 }  // namespace engine

@@ -38,6 +38,9 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, bool headle
     : window_(window), renderer_(renderer), headless_(headless) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+    if (headless_ && rendererName_.starts_with("opengl")) {
+        finishGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -178,6 +181,8 @@ void SdlRenderer::submitFrame(const DrawList& list, Color4B clearColor) {
 
 void SdlRenderer::present() {
     SDL_RenderPresent(renderer_);
+    // Without it the driver keeps every unfinished frame's commands: hundreds of MB a minute.
+    if (finishGl_) finishGl_();
 }
 
 std::optional<Image> SdlRenderer::readPixels() {

@@ -69,6 +69,9 @@ private:
     SDL_Renderer* renderer_;
     bool headless_;
     std::string rendererName_;
+    // Headless GL only: the offscreen surface's swap neither flushes nor waits, so nothing
+    // would hold the driver's queue of frames back; present() finishes each frame instead.
+    void (*finishGl_)() = nullptr;
     std::shared_ptr<Liveness> liveness_ = std::make_shared<Liveness>();
     std::vector<SDL_Vertex> vertices_;  // reused between frames
     std::vector<int> indices_;
