@@ -12,9 +12,12 @@
 #include "engine/core/Director.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/ImageCodec.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
+#include "engine/scene/Transitions.h"
 #include "support/HeadlessFrame.h"
+#include "support/HeadlessHarness.h"
 
 using namespace engine;
 
@@ -172,6 +175,37 @@ TEST_F(TextureCacheFiles, SharesTexturesDropsUnusedAndReloads) {
     TextureCache::shared().reloadAllTextures();  // a vanished file keeps what was decoded
     EXPECT_EQ(holder->texture()->image().pixelAt(1, 1), kGreen);
     holder->release();
+}
+
+// A scene that has left, directly or at the end of a transition, takes out of the cache
+// the pictures only it used; those the incoming scene shares stay decoded.
+TEST_F(TextureCacheFiles, ALeavingSceneTakesOnlyItsOwnPicturesOut) {
+    for (const char* name :
+         {"Images/first.png", "Images/shared.png", "Images/second.png", "Images/third.png"}) {
+        writePng(name, 4, 4, kRed);
+    }
+    auto sceneWith = [](std::initializer_list<const char*> pictures) {
+        Scene* scene = Scene::create();
+        for (const char* picture : pictures) scene->addChild(Sprite::create(picture));
+        return scene;
+    };
+    plumcrest::headless::HeadlessHarness harness;
+    harness.runScene(sceneWith({"first.png", "shared.png"}));
+    harness.step();
+    harness.director().replaceScene(sceneWith({"shared.png", "second.png"}));
+    harness.step();
+    EXPECT_EQ(TextureCache::shared().textureForKey("first.png"), nullptr);
+    EXPECT_NE(TextureCache::shared().textureForKey("shared.png"), nullptr);
+    EXPECT_NE(TextureCache::shared().textureForKey("second.png"), nullptr);
+
+    harness.director().replaceScene(TransitionFade::create(0.5, sceneWith({"third.png"})));
+    harness.step();
+    EXPECT_NE(TextureCache::shared().textureForKey("second.png"), nullptr)
+        << "the outgoing scene still shows during the transition";
+    harness.advance(1.0);
+    EXPECT_EQ(TextureCache::shared().textureForKey("second.png"), nullptr);
+    EXPECT_EQ(TextureCache::shared().textureForKey("shared.png"), nullptr);
+    EXPECT_NE(TextureCache::shared().textureForKey("third.png"), nullptr);
 }
 
 TEST_F(TextureCacheFiles, ContentSizeIsPixelsOverTheContentScaleFactor) {
