@@ -33,17 +33,20 @@ namespace launcher {
 namespace {
 
 // Relative weights of the gesture kinds.
-constexpr int kMenuItemTapWeight = 40;
-constexpr int kMovingSpriteTapWeight = 12;
-constexpr int kMovingSpriteDragWeight = 14;
-constexpr int kSpriteTapWeight = 10;
-constexpr int kSpriteDragWeight = 6;
+constexpr int kMenuItemTapWeight = 24;
+constexpr int kMovingSpriteTapWeight = 16;
+constexpr int kMovingSpriteDragWeight = 12;
+constexpr int kSpriteTapWeight = 22;
+constexpr int kSpriteDragWeight = 8;
 constexpr int kAnywhereTapWeight = 8;
 constexpr int kAnywhereDragWeight = 5;
 constexpr int kBackKeyWeight = 5;
 
 constexpr double kShortestPauseSeconds = 0.05;  // between two gestures
 constexpr double kLongestPauseSeconds = 0.9;
+// Now and then a child stops to watch, long enough for a timed step to play out.
+constexpr double kWatchingChance = 0.2;
+constexpr double kLongestWatchSeconds = 4.0;
 constexpr int kShortestTapFrames = 1;  // frames the finger stays down on a tap
 constexpr int kLongestTapFrames = 8;
 constexpr double kShortestDragSeconds = 0.15;
@@ -142,7 +145,7 @@ Monkey::Monkey(std::uint32_t seed, EngineInput& input)
       random_(seed),
       seed_(seed),
       frameSize_(engine::Director::shared().frameSize()) {
-    idleRemainingSeconds_ = uniform(kShortestPauseSeconds, kLongestPauseSeconds);
+    idleRemainingSeconds_ = nextPauseSeconds();
 }
 
 double Monkey::uniform(double low, double high) {
@@ -151,6 +154,11 @@ double Monkey::uniform(double low, double high) {
 
 int Monkey::uniformInt(int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random_);
+}
+
+double Monkey::nextPauseSeconds() {
+    const bool watching = uniform(0, 1) < kWatchingChance;
+    return uniform(kShortestPauseSeconds, watching ? kLongestWatchSeconds : kLongestPauseSeconds);
 }
 
 engine::Point Monkey::randomWindowPoint() {
@@ -165,7 +173,7 @@ void Monkey::runFrame(double frameSeconds) {
             input_.fingerUp(gestureFrom_);
             ++touchEvents_;
             gesture_ = Gesture::None;
-            idleRemainingSeconds_ = uniform(kShortestPauseSeconds, kLongestPauseSeconds);
+            idleRemainingSeconds_ = nextPauseSeconds();
             return;
         case Gesture::Drag: {
             dragElapsedSeconds_ += frameSeconds;
@@ -179,7 +187,7 @@ void Monkey::runFrame(double frameSeconds) {
             input_.fingerUp(at);
             ++touchEvents_;
             gesture_ = Gesture::None;
-            idleRemainingSeconds_ = uniform(kShortestPauseSeconds, kLongestPauseSeconds);
+            idleRemainingSeconds_ = nextPauseSeconds();
             return;
         }
         case Gesture::None:
@@ -227,7 +235,7 @@ void Monkey::startNextGesture() {
         }
         case 7:
             pressBack();
-            idleRemainingSeconds_ = uniform(kShortestPauseSeconds, kLongestPauseSeconds);
+            idleRemainingSeconds_ = nextPauseSeconds();
             return;
         default:
             break;

@@ -39,6 +39,7 @@ private:
     void startTap(engine::Point windowPoint);
     void startDrag(engine::Point from, engine::Point to);
     void pressBack();
+    double nextPauseSeconds();
     engine::Point randomWindowPoint();
     double uniform(double low, double high);
     int uniformInt(int low, int high);
