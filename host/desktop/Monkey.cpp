@@ -18,6 +18,7 @@
 
 #include "BaseScene.h"
 #include "LoadingScene.h"
+#include "NativeEntryPoints.h"
 #include "PlayGameScene.h"
 #include "engine/action/ActionManager.h"
 #include "engine/core/Director.h"
@@ -41,6 +42,13 @@ constexpr int kSpriteDragWeight = 8;
 constexpr int kAnywhereTapWeight = 8;
 constexpr int kAnywhereDragWeight = 5;
 constexpr int kBackKeyWeight = 5;
+constexpr int kBackgroundWeight = 2;  // the home button, a call: the activity pauses
+
+// Time spent in the background, and how often coming back brings a new drawing surface (the
+// GL context was lost) rather than only a resume.
+constexpr double kShortestBackgroundSeconds = 0.1;
+constexpr double kLongestBackgroundSeconds = 3.0;
+constexpr double kSurfaceRecreatedChance = 0.5;
 
 constexpr double kShortestPauseSeconds = 0.05;  // between two gestures
 constexpr double kLongestPauseSeconds = 0.9;
@@ -190,6 +198,10 @@ void Monkey::runFrame(double frameSeconds) {
             idleRemainingSeconds_ = nextPauseSeconds();
             return;
         }
+        case Gesture::Background:
+            backgroundRemainingSeconds_ -= frameSeconds;
+            if (backgroundRemainingSeconds_ <= 0) comeToForeground();
+            return;
         case Gesture::None:
             idleRemainingSeconds_ -= frameSeconds;
             if (idleRemainingSeconds_ <= 0) startNextGesture();
@@ -205,9 +217,11 @@ void Monkey::startNextGesture() {
         return points[static_cast<std::size_t>(uniformInt(0, static_cast<int>(points.size()) - 1))];
     };
 
+    // In the order of the cases below.
     static constexpr int kWeights[] = {
-        kMenuItemTapWeight, kMovingSpriteTapWeight, kMovingSpriteDragWeight, kSpriteTapWeight,
-        kSpriteDragWeight,  kAnywhereTapWeight,     kAnywhereDragWeight,     kBackKeyWeight};
+        kMenuItemTapWeight,  kMovingSpriteTapWeight, kMovingSpriteDragWeight,
+        kSpriteTapWeight,    kSpriteDragWeight,      kAnywhereTapWeight,
+        kAnywhereDragWeight, kBackKeyWeight,         kBackgroundWeight};
     std::discrete_distribution<int> kinds(std::begin(kWeights), std::end(kWeights));
     switch (kinds(random_)) {
         case 0:
@@ -237,6 +251,8 @@ void Monkey::startNextGesture() {
             pressBack();
             idleRemainingSeconds_ = nextPauseSeconds();
             return;
+        case 8:
+            return goToBackground();
         default:
             break;
     }
@@ -261,6 +277,32 @@ void Monkey::startDrag(engine::Point from, engine::Point to) {
     input_.fingerDown(from);
     ++touchEvents_;
     ++drags_;
+}
+
+void Monkey::goToBackground() {
+    gesture_ = Gesture::Background;
+    backgroundRemainingSeconds_ = uniform(kShortestBackgroundSeconds, kLongestBackgroundSeconds);
+    Java_org_plumcrest_engine_EngineRenderer_nativeOnPause(nullptr, nullptr);
+    ++backgroundCycles_;
+}
+
+// As an Android activity comes back: resumed, then, if the context was lost, the renderer's
+// surface is created again. Neither may change the scene shown or leave the game paused.
+void Monkey::comeToForeground() {
+    engine::Director& director = engine::Director::shared();
+    const engine::Scene* sceneBefore = director.runningScene();
+    Java_org_plumcrest_engine_EngineRenderer_nativeOnResume(nullptr, nullptr);
+    if (uniform(0, 1) < kSurfaceRecreatedChance) {
+        Java_org_plumcrest_engine_EngineRenderer_nativeInit(nullptr, nullptr,
+                                                            static_cast<int>(frameSize_.width),
+                                                            static_cast<int>(frameSize_.height));
+        ++surfaceRecreations_;
+        if (!lastSignature_.empty()) ++recreatedOnScreen_[lastSignature_];
+    }
+    if (director.runningScene() != sceneBefore) fail("coming to the foreground replaced the scene");
+    if (director.isPaused()) fail("the game stayed paused after coming to the foreground");
+    gesture_ = Gesture::None;
+    idleRemainingSeconds_ = nextPauseSeconds();
 }
 
 void Monkey::pressBack() {
@@ -320,6 +362,10 @@ void Monkey::printReport(double gameSeconds, double longestFrameSeconds) const {
         "monkey: events: %llu taps, %llu drags, %llu back keys (%llu held back on "
         "screens where back quits), %llu touch events\n",
         taps_, drags_, backKeys_, backKeysFiltered_, touchEvents_);
+    std::printf(
+        "monkey: lifecycle: %llu background cycles, %llu drawing surfaces recreated on "
+        "%zu screens\n",
+        backgroundCycles_, surfaceRecreations_, recreatedOnScreen_.size());
     std::printf("monkey: %zu screens:", screenVisits_.size());
     for (const auto& [name, visits] : screenVisits_) std::printf(" %s×%llu", name.c_str(), visits);
     std::printf("\n");

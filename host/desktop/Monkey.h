@@ -34,11 +34,13 @@ public:
     void printReport(double gameSeconds, double longestFrameSeconds) const;
 
 private:
-    enum class Gesture { None, Tap, Drag };
+    enum class Gesture { None, Tap, Drag, Background };
     void startNextGesture();
     void startTap(engine::Point windowPoint);
     void startDrag(engine::Point from, engine::Point to);
     void pressBack();
+    void goToBackground();
+    void comeToForeground();
     double nextPauseSeconds();
     engine::Point randomWindowPoint();
     double uniform(double low, double high);
@@ -57,12 +59,16 @@ private:
     engine::Point gestureTo_;
     double dragSeconds_ = 0;
     double dragElapsedSeconds_ = 0;
+    double backgroundRemainingSeconds_ = 0;
 
     unsigned long long taps_ = 0;
     unsigned long long drags_ = 0;
     unsigned long long backKeys_ = 0;
     unsigned long long backKeysFiltered_ = 0;
     unsigned long long touchEvents_ = 0;
+    unsigned long long backgroundCycles_ = 0;
+    unsigned long long surfaceRecreations_ = 0;
+    std::map<std::string, unsigned long long> recreatedOnScreen_;  // screen signature → count
 
     std::map<std::string, unsigned long long> screenVisits_;  // layer class → times it appeared
     std::string lastSignature_;

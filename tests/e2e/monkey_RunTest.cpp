@@ -1,6 +1,7 @@
 // The monkey run through the launcher: one seed plays one run (same report, same host log),
-// and several seeds play a few simulated minutes each without a failure, getting past the
-// start-up screens into the game.
+// and several seeds play a few simulated minutes each without a failure, going to the
+// background and back (with new drawing surfaces) on the way, and getting past the start-up
+// screens into the game.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -30,6 +31,14 @@ std::string reportWithoutTimings(const std::string& output) {
     return report;
 }
 
+// The count just before `label` in the report ("7 background cycles"); -1 when missing.
+long countBefore(const std::string& report, const std::string& label) {
+    const std::size_t at = report.find(" " + label);
+    if (at == std::string::npos) return -1;
+    const std::size_t start = report.find_last_of(' ', at - 1);
+    return std::stol(report.substr(start + 1, at - start - 1));
+}
+
 TEST(MonkeyRun, OneSeedPlaysOneRun) {
     ScratchFolder first;
     ScratchFolder second;
@@ -44,21 +53,28 @@ TEST(MonkeyRun, OneSeedPlaysOneRun) {
     EXPECT_EQ(hostLog, readFile(second / "host.jsonl"));
 }
 
-class MonkeySeeds : public testing::TestWithParam<const char*> {};
-
-TEST_P(MonkeySeeds, PlaysMinutesWithoutAFailure) {
-    ScratchFolder data;
-    const LauncherResult run = runMonkey(GetParam(), data, kMonkeyRunSeconds);
-    EXPECT_EQ(run.exitStatus, 0) << run.standardOutput << run.standardError;
-    const std::string report = reportWithoutTimings(run.standardOutput);
-    EXPECT_NE(report.find("monkey: passed"), std::string::npos) << report;
-    EXPECT_NE(run.standardOutput.find("monkey: longest frame"), std::string::npos);
-    // Past the splash and the promotion, through the privacy notice, into the kitchen.
-    EXPECT_NE(report.find("MainMenuScene"), std::string::npos) << report;
-    EXPECT_NE(report.find("DecorationScene"), std::string::npos) << report;
+TEST(MonkeyRun, SeveralSeedsPlayMinutesWithoutAFailure) {
+    long backgroundCycles = 0;
+    long surfacesRecreated = 0;
+    for (const char* seed : {"11", "23", "47", "90"}) {
+        SCOPED_TRACE(std::string("seed ") + seed);
+        ScratchFolder data;
+        const LauncherResult run = runMonkey(seed, data, kMonkeyRunSeconds);
+        EXPECT_EQ(run.exitStatus, 0) << run.standardOutput << run.standardError;
+        const std::string report = reportWithoutTimings(run.standardOutput);
+        EXPECT_NE(report.find("monkey: passed"), std::string::npos) << report;
+        EXPECT_NE(run.standardOutput.find("monkey: longest frame"), std::string::npos);
+        // Past the splash and the promotion, through the privacy notice, into the kitchen.
+        EXPECT_NE(report.find("MainMenuScene"), std::string::npos) << report;
+        EXPECT_NE(report.find("DecorationScene"), std::string::npos) << report;
+        backgroundCycles += countBefore(report, "background cycles");
+        surfacesRecreated += countBefore(report, "drawing surfaces recreated");
+    }
+    // The runs went to the background and got new drawing surfaces along the way, and
+    // played on afterwards without a failure.
+    EXPECT_GT(backgroundCycles, 0);
+    EXPECT_GT(surfacesRecreated, 0);
 }
-
-INSTANTIATE_TEST_SUITE_P(FewMinutes, MonkeySeeds, testing::Values("11", "23", "47", "90"));
 
 }  // namespace
 }  // namespace e2e
