@@ -26,9 +26,10 @@ const char* const kShots[] = {
 
 TEST(JuicePlaythrough, FromTheMenuToThePhotoOfTheServedJuice) {
     ScratchFolder folder;
-    const LauncherResult run = runLauncher(
-        {"--headless", "--seed", "11", "--draw", "shots", "--data-dir", folder / "data", "--shots",
-         folder / "shots", "--gallery", folder / "gallery", "--script", kScript});
+    const LauncherResult run =
+        runLauncher({"--headless", "--ads", "fill", "--seed", "11", "--draw", "shots", "--data-dir",
+                     folder / "data", "--shots", folder / "shots", "--gallery", folder / "gallery",
+                     "--script", kScript});
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
 
     for (const char* shot : kShots) {

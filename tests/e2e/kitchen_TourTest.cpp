@@ -39,8 +39,8 @@ testing::AssertionResult inOrder(const std::vector<std::string>& calls,
 TEST(KitchenTour, TheScriptVisitsEveryScreenAndTheHostSeesEachChoice) {
     ScratchFolder folder;
     const LauncherResult run =
-        runLauncher({"--headless", "--seed", "11", "--draw", "shots", "--data-dir", folder / "data",
-                     "--shots", folder / "shots", "--script", kScript});
+        runLauncher({"--headless", "--ads", "fill", "--seed", "11", "--draw", "shots", "--data-dir",
+                     folder / "data", "--shots", folder / "shots", "--script", kScript});
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
 
     for (const char* shot : kShots) {

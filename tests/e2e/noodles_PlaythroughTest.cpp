@@ -39,9 +39,9 @@ bool isTurquoise(engine::Color4B pixel) {
 TEST(NoodlesPlaythrough, FromTheMenuToThePhotoOfTheNoodlesInTheChosenBowl) {
     ScratchFolder folder;
     const LauncherResult run =
-        runLauncher({"--headless", "--offline", "--seed", "11", "--draw", "shots", "--data-dir",
-                     folder / "data", "--shots", folder / "shots", "--gallery", folder / "gallery",
-                     "--script", kScript});
+        runLauncher({"--headless", "--offline", "--ads", "fill", "--seed", "11", "--draw", "shots",
+                     "--data-dir", folder / "data", "--shots", folder / "shots", "--gallery",
+                     folder / "gallery", "--script", kScript});
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
 
     for (const char* shot : kShots) {
