@@ -19,9 +19,10 @@ constexpr const char* kDishes[] = {"juice", "cake", "noodles"};
 constexpr const char* kDishChoiceShot = "shot 02_dish_selection";
 // From the end scene its next button leads back to the dish choice.
 constexpr const char* kBackToTheDishChoice = "tap 0.865 0.1\nwait 2.5\n";
-constexpr int kManyRounds = 10;
+constexpr std::size_t kManyRounds = 10;
 constexpr long kPeakGrowthAllowedKilobytes = 4 * 1024;
 // Without the Java host: the VM's heap grows at its own pace, not the game's.
+constexpr const char* kEndSceneAdLine = "Method: Show | Network: Chartboost | Placement: game_end";
 constexpr const char* kNoHostJar = "/nonexistent/plumcrest-host.jar";
 
 std::vector<std::string> scriptLines(const std::string& dish) {
@@ -50,7 +51,7 @@ std::size_t dishChoiceLine(const std::vector<std::string>& lines) {
 }
 
 // Start-up and kitchen once, then `rounds` times every dish from its card to its end scene.
-std::string chainedPlaythroughs(int rounds) {
+std::string chainedPlaythroughs(std::size_t rounds) {
     const std::vector<std::string> first = scriptLines(kDishes[0]);
     std::string script = commands(first, 0, dishChoiceLine(first));
     std::string round;
@@ -58,7 +59,7 @@ std::string chainedPlaythroughs(int rounds) {
         const std::vector<std::string> lines = scriptLines(dish);
         round += commands(lines, dishChoiceLine(lines) + 1, lines.size()) + kBackToTheDishChoice;
     }
-    for (int i = 0; i < rounds; ++i) script += round;
+    for (std::size_t i = 0; i < rounds; ++i) script += round;
     return script + "quit\n";
 }
 
@@ -68,11 +69,13 @@ long peakChildResidentKilobytes() {
     return usage.ru_maxrss;
 }
 
-LauncherResult play(const ScratchFolder& folder, int rounds,
+LauncherResult play(const ScratchFolder& folder, std::size_t rounds,
                     const std::map<std::string, std::string>& environment = {}) {
     const std::string script =
         folder.write("rounds" + std::to_string(rounds) + ".script", chainedPlaythroughs(rounds));
-    return runLauncher({"--headless", "--offline", "--draw", "shots", "--data-dir",
+    // Filling ad networks: the host's interstitials close themselves, so the taps that
+    // follow reach the game.
+    return runLauncher({"--headless", "--offline", "--ads", "fill", "--draw", "shots", "--data-dir",
                         folder / ("data" + std::to_string(rounds)), "--shots", folder / "shots",
                         "--script", script},
                        environment);
@@ -94,8 +97,15 @@ TEST(LeaksMemory, PeakMemoryStaysFlatOverManyPlaythroughs) {
     const std::map<std::string, std::string> noHost = {{"PLUMCREST_HOST_JAR", kNoHostJar}};
     ASSERT_EQ(play(folder, 1, noHost).exitStatus, 0);
     const long oneRound = peakChildResidentKilobytes();
-    ASSERT_EQ(play(folder, kManyRounds, noHost).exitStatus, 0);
+    const LauncherResult many = play(folder, kManyRounds, noHost);
+    ASSERT_EQ(many.exitStatus, 0);
     const long manyRounds = peakChildResidentKilobytes();
+    // Without a host the end scenes show in the ad service's log instead.
+    std::size_t endScenes = 0;
+    for (std::size_t at = 0;
+         (at = many.standardError.find(kEndSceneAdLine, at)) != std::string::npos; ++at)
+        ++endScenes;
+    EXPECT_EQ(endScenes, kManyRounds * std::size(kDishes)) << "a dish did not reach its end scene";
     EXPECT_LE(manyRounds - oneRound, kPeakGrowthAllowedKilobytes)
         << "peak resident memory: " << oneRound << " kB after one round, " << manyRounds
         << " kB after " << kManyRounds;
