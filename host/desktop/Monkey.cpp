@@ -79,7 +79,12 @@ bool isEngineClass(const std::string& name) {
 
 struct Targets {
     std::vector<engine::Point> menuItems;
+    std::vector<engine::Point> activeSprites;
     std::vector<engine::Point> movingSprites;
+    // Active sprites when there are any, else any moving sprite.
+    const std::vector<engine::Point>& likelyIngredients() const {
+        return activeSprites.empty() ? movingSprites : activeSprites;
+    }
     std::vector<engine::Point> sprites;
 };
 
@@ -112,7 +117,10 @@ void collectTargets(const engine::Node& node, bool underTouchLayer, engine::Size
     if (const auto* layer = dynamic_cast<const engine::Layer*>(&node))
         underTouchLayer = underTouchLayer || layer->isTouchEnabled();
     if (dynamic_cast<const engine::Sprite*>(&node) && windowCentre(node, frame, point)) {
-        if (actions.runningActionCount(&node) > 0) targets.movingSprites.push_back(point);
+        // The ingredient that waits for a finger moves (pulses, bobs) on a layer taking
+        // touches; other moving things are decoration.
+        if (actions.runningActionCount(&node) > 0)
+            (underTouchLayer ? targets.activeSprites : targets.movingSprites).push_back(point);
         if (underTouchLayer) targets.sprites.push_back(point);
     }
     for (const engine::Node* child : node.children())
@@ -228,11 +236,12 @@ void Monkey::startNextGesture() {
             if (!targets.menuItems.empty()) return startTap(pick(targets.menuItems));
             break;
         case 1:
-            if (!targets.movingSprites.empty()) return startTap(pick(targets.movingSprites));
+            if (!targets.likelyIngredients().empty())
+                return startTap(pick(targets.likelyIngredients()));
             break;
         case 2:
-            if (!targets.movingSprites.empty())
-                return startDrag(pick(targets.movingSprites), randomWindowPoint());
+            if (!targets.likelyIngredients().empty())
+                return startDrag(pick(targets.likelyIngredients()), randomWindowPoint());
             break;
         case 3:
             if (!targets.sprites.empty()) return startTap(pick(targets.sprites));
