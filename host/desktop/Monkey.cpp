@@ -50,6 +50,9 @@ constexpr double kShortestBackgroundSeconds = 0.1;
 constexpr double kLongestBackgroundSeconds = 3.0;
 constexpr double kSurfaceRecreatedChance = 0.5;
 
+// How often a button tap goes to the waiting ingredient instead, when there is one.
+constexpr double kIngredientOverButtonChance = 0.6;
+
 constexpr double kShortestPauseSeconds = 0.05;  // between two gestures
 constexpr double kLongestPauseSeconds = 0.9;
 // Now and then a child stops to watch, long enough for a timed step to play out.
@@ -233,6 +236,10 @@ void Monkey::startNextGesture() {
     std::discrete_distribution<int> kinds(std::begin(kWeights), std::end(kWeights));
     switch (kinds(random_)) {
         case 0:
+            // A child busy with the ingredient that calls for a finger looks past the
+            // buttons more often than not.
+            if (!targets.activeSprites.empty() && uniform(0, 1) < kIngredientOverButtonChance)
+                return startTap(pick(targets.activeSprites));
             if (!targets.menuItems.empty()) return startTap(pick(targets.menuItems));
             break;
         case 1:
