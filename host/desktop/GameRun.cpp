@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "EngineInput.h"
 #include "FrameCapture.h"
 #include "FrameClock.h"
+#include "MainMenuScene.h"
 #include "Monkey.h"
 #include "NativeEntryPoints.h"
 #include "PelkoGRPServer.h"
@@ -52,6 +54,11 @@ struct FrameTimings {
     double firstFrameSeconds = -1;
     double playSceneSeconds = -1;
     double playSceneGameSeconds = -1;
+    // The same moments by the monotonic clock, which another process can compare with the
+    // moment it started this one; and the main menu's first frame with its game time.
+    double firstFrameMonotonicSeconds = -1;
+    double mainMenuMonotonicSeconds = -1;
+    double mainMenuGameSeconds = -1;
 
     void print() const {
         std::printf("timings: start-up %.1f ms, %llu frames, mean %.2f ms, longest %.2f ms\n",
@@ -65,17 +72,27 @@ struct FrameTimings {
             std::printf(", play scene %.1f ms (%.2f s of game time)\n", playSceneSeconds * 1000.0,
                         playSceneGameSeconds);
         }
+        std::printf(
+            "timings: monotonic clock at first frame (splash) %.6f s, main menu %.6f s "
+            "(%.2f s of game time)\n",
+            firstFrameMonotonicSeconds, mainMenuMonotonicSeconds, mainMenuGameSeconds);
     }
 };
 
 // Whether the running scene is the promotional play scene (not a transition towards it).
-bool showsPlayScene(const engine::Director& director) {
+template <typename Layer>
+bool shows(const engine::Director& director) {
     const engine::Scene* scene = director.runningScene();
     if (!scene) return false;
     for (const engine::Node* child : scene->children()) {
-        if (dynamic_cast<const PlayGameScene*>(child)) return true;
+        if (dynamic_cast<const Layer*>(child)) return true;
     }
     return false;
+}
+
+double monotonicSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 bool makeDirectory(const std::string& path) {
@@ -237,8 +254,15 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
             running = false;
         }
 
-        if (timings.firstFrameSeconds < 0) timings.firstFrameSeconds = clock.wallSeconds();
-        if (timings.playSceneSeconds < 0 && showsPlayScene(director)) {
+        if (timings.firstFrameSeconds < 0) {
+            timings.firstFrameSeconds = clock.wallSeconds();
+            timings.firstFrameMonotonicSeconds = monotonicSeconds();
+        }
+        if (timings.mainMenuMonotonicSeconds < 0 && shows<MainMenuScene>(director)) {
+            timings.mainMenuMonotonicSeconds = monotonicSeconds();
+            timings.mainMenuGameSeconds = director.totalSeconds();
+        }
+        if (timings.playSceneSeconds < 0 && shows<PlayGameScene>(director)) {
             timings.playSceneSeconds = clock.wallSeconds();
             timings.playSceneGameSeconds = director.totalSeconds();
         }
