@@ -74,6 +74,12 @@ void TextureCache::removeUnusedTextures() {
     });
 }
 
+std::size_t TextureCache::pixelBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : textures_) bytes += entry.second->image().rgba.size();
+    return bytes;
+}
+
 void TextureCache::removeAllTextures() {
     textures_.clear();
 }

@@ -41,6 +41,8 @@ public:
     // lost); textures from memory keep their pixels. Each is uploaded again on next draw.
     void reloadAllTextures();
     std::size_t textureCount() const { return textures_.size(); }
+    // The decoded pixels the kept textures hold, in bytes (each GPU copy is as large).
+    std::size_t pixelBytes() const;
 
 private:
     enum class Report { LogFailure, Quiet };

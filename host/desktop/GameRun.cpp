@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,8 @@
 #include "EngineInput.h"
 #include "FrameCapture.h"
 #include "FrameClock.h"
+#include "MainMenuScene.h"
+#include "Monkey.h"
 #include "NativeEntryPoints.h"
 #include "PelkoGRPServer.h"
 #include "PlayGameScene.h"
@@ -51,6 +54,11 @@ struct FrameTimings {
     double firstFrameSeconds = -1;
     double playSceneSeconds = -1;
     double playSceneGameSeconds = -1;
+    // The same moments by the monotonic clock, which another process can compare with the
+    // moment it started this one; and the main menu's first frame with its game time.
+    double firstFrameMonotonicSeconds = -1;
+    double mainMenuMonotonicSeconds = -1;
+    double mainMenuGameSeconds = -1;
 
     void print() const {
         std::printf("timings: start-up %.1f ms, %llu frames, mean %.2f ms, longest %.2f ms\n",
@@ -64,17 +72,27 @@ struct FrameTimings {
             std::printf(", play scene %.1f ms (%.2f s of game time)\n", playSceneSeconds * 1000.0,
                         playSceneGameSeconds);
         }
+        std::printf(
+            "timings: monotonic clock at first frame (splash) %.6f s, main menu %.6f s "
+            "(%.2f s of game time)\n",
+            firstFrameMonotonicSeconds, mainMenuMonotonicSeconds, mainMenuGameSeconds);
     }
 };
 
 // Whether the running scene is the promotional play scene (not a transition towards it).
-bool showsPlayScene(const engine::Director& director) {
+template <typename Layer>
+bool shows(const engine::Director& director) {
     const engine::Scene* scene = director.runningScene();
     if (!scene) return false;
     for (const engine::Node* child : scene->children()) {
-        if (dynamic_cast<const PlayGameScene*>(child)) return true;
+        if (dynamic_cast<const Layer*>(child)) return true;
     }
     return false;
+}
+
+double monotonicSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 bool makeDirectory(const std::string& path) {
@@ -150,8 +168,6 @@ bool handleWindowEvents(EngineInput& input) {
 }  // namespace
 
 int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
-    if (options.monkeySeed)
-        engine::log("launcher: --monkey is accepted, but random play is not built yet");
     const std::string shotsDirectory =
         options.shotsDirectory.empty() ? std::string(".") : options.shotsDirectory;
     if (!makeDirectory(options.dataDirectory) || !makeDirectory(shotsDirectory))
@@ -159,7 +175,9 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
 
     FrameClock clock(!options.headless);
     setUpEngine(options);
-    if (options.seed) engine::seedArc4random(*options.seed);
+    // A monkey run repeats only if the game's own random choices do too.
+    if (options.seed || options.monkeySeed)
+        engine::seedArc4random(options.seed ? *options.seed : *options.monkeySeed);
 
     // Headless runs read no events, so SDL must not turn Ctrl+C into a quit event that
     // nobody reads: the signals keep their usual effect and end the run.
@@ -194,6 +212,8 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
 
     EngineInput input(director.frameSize());
     ScriptRunner runner(std::move(script), input);
+    std::unique_ptr<Monkey> monkey =
+        options.monkeySeed ? std::make_unique<Monkey>(*options.monkeySeed, input) : nullptr;
     FrameTimings timings;
     timings.startupSeconds = clock.wallSeconds();
     double steppedSeconds = 0;
@@ -207,6 +227,7 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         const ScriptRunner::Status status = options.scriptPath.empty()
                                                 ? ScriptRunner::Status::Running
                                                 : runner.runFrame(frameSeconds);
+        if (monkey) monkey->runFrame(frameSeconds);
         const std::vector<std::string> shots = input.takeRequestedShots();
         if (host) host->tick(director.totalSeconds());
         // Simulated time has no network delay: a transfer started in one frame is answered
@@ -214,6 +235,10 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         if (options.headless) engine::HttpClient::shared().waitUntilIdle();
         director.step(frameSeconds);
         steppedSeconds += frameSeconds;
+        if (monkey) {
+            monkey->observe(director.totalSeconds());
+            if (monkey->hasFailed()) running = false;
+        }
 
         for (const std::string& shot : shots) {
             const std::string path = shotsDirectory + "/" + shot;
@@ -229,8 +254,15 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
             running = false;
         }
 
-        if (timings.firstFrameSeconds < 0) timings.firstFrameSeconds = clock.wallSeconds();
-        if (timings.playSceneSeconds < 0 && showsPlayScene(director)) {
+        if (timings.firstFrameSeconds < 0) {
+            timings.firstFrameSeconds = clock.wallSeconds();
+            timings.firstFrameMonotonicSeconds = monotonicSeconds();
+        }
+        if (timings.mainMenuMonotonicSeconds < 0 && shows<MainMenuScene>(director)) {
+            timings.mainMenuMonotonicSeconds = monotonicSeconds();
+            timings.mainMenuGameSeconds = director.totalSeconds();
+        }
+        if (timings.playSceneSeconds < 0 && shows<PlayGameScene>(director)) {
             timings.playSceneSeconds = clock.wallSeconds();
             timings.playSceneGameSeconds = director.totalSeconds();
         }
@@ -241,6 +273,10 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
     }
 
     if (options.timings) timings.print();
+    if (monkey) {
+        monkey->printReport(director.totalSeconds(), timings.longestFrameSeconds);
+        if (monkey->hasFailed()) exitStatus = kExitFailure;
+    }
     return exitStatus;
 }
 
