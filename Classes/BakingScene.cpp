@@ -82,11 +82,6 @@ void BakingScene::setContents() {
     scheduleOnce(&BakingScene::StartupCallBack, kStartupSeconds);
 }
 
-engine::Point BakingScene::onBackground(double fx, double fy) const {
-    return {static_cast<float>(backgroundSize.width * fx),
-            static_cast<float>(backgroundSize.height * fy)};
-}
-
 void BakingScene::addIngredients() {
     oven = engine::Sprite::create(kOvenPicture);
     oven->setPosition(onBackground(kOvenX, kOvenY));

@@ -46,7 +46,4 @@ public:
 
 protected:
     ~BakingScene() override = default;
-
-private:
-    engine::Point onBackground(double fx, double fy) const;
 };

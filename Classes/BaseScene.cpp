@@ -98,6 +98,11 @@ bool BaseScene::init() {
     return true;
 }
 
+engine::Point BaseScene::onBackground(double xFraction, double yFraction) const {
+    return {static_cast<float>(backgroundSize.width * xFraction),
+            static_cast<float>(backgroundSize.height * yFraction)};
+}
+
 void BaseScene::setBackground(engine::String* imagePath) {
     setBackground(imagePath ? imagePath->text() : std::string());
 }

@@ -63,6 +63,9 @@ public:
 
 protected:
     ~BaseScene() override = default;
+    // The point at these fractions of the background's size; the products are taken in
+    // double precision, as the layouts were tuned.
+    engine::Point onBackground(double xFraction, double yFraction) const;
 
 private:
     // The stand-in for a navigation operation a scene forgot to override.

@@ -99,11 +99,6 @@ void CakeDecoration::setContents() {
     scheduleOnce(&CakeDecoration::StartupCallBack, kStartupSeconds);
 }
 
-engine::Point CakeDecoration::onBackground(double fx, double fy) const {
-    return {static_cast<float>(backgroundSize.width * fx),
-            static_cast<float>(backgroundSize.height * fy)};
-}
-
 void CakeDecoration::showArrow(engine::Point at) {
     pointingArrow->setVisible(true);
     pointingArrow->setPosition(at);

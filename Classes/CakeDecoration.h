@@ -55,7 +55,6 @@ protected:
     ~CakeDecoration() override = default;
 
 private:
-    engine::Point onBackground(double fx, double fy) const;
     void showArrow(engine::Point at);
     // The topmost sprite of `sprites` whose rectangle holds q, or -1.
     int topmostAt(engine::Array* sprites, engine::Point q) const;

@@ -150,11 +150,6 @@ void CakeMaker::setContents() {
     scheduleOnce(&CakeMaker::StartupCallBack, kStartupSeconds);
 }
 
-engine::Point CakeMaker::onBackground(double fx, double fy) const {
-    return {static_cast<float>(backgroundSize.width * fx),
-            static_cast<float>(backgroundSize.height * fy)};
-}
-
 engine::Sprite* CakeMaker::place(const char* picture, engine::Node* parent, engine::Size frame,
                                  double fx, double fy, int zOrder) {
     engine::Sprite* sprite = engine::Sprite::create(picture);

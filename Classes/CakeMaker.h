@@ -91,7 +91,6 @@ private:
     // A sprite on `parent` at (w × fx, h × fy) of the parent's frame size.
     engine::Sprite* place(const char* picture, engine::Node* parent, engine::Size frame, double fx,
                           double fy, int zOrder = 0);
-    engine::Point onBackground(double fx, double fy) const;
     // The shared step arming: pulse, touch on, arrow shown at a background fraction.
     void arm(engine::Sprite* pulsing, double arrowX, double arrowY);
     // The shared step start: actions stopped, arrow hidden, touch off, sequence run.

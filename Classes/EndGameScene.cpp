@@ -7,6 +7,7 @@
 #include "GameManager.h"
 #include "GamesSelection.h"
 #include "GoogleAnalyticsX.h"
+#include "PelkoAdServiceX.h"
 #include "SoundManager.h"
 #include "engine/core/Director.h"
 #include "engine/scene/ParticleSystem.h"
@@ -104,6 +105,7 @@ bool EndGameScene::init() {
     setKeypadEnabled(true);
     setContents();
     GameManager::sharedGameManager()->currentScene = kEndGameSceneMarker;
+    PelkoAdServiceX::sharedPelkoAdServiceX()->PAS_ShowInterstitial("game_end");
     return true;
 }
 

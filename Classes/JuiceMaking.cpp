@@ -137,11 +137,6 @@ void JuiceMaking::setContents() {
     scheduleOnce(&JuiceMaking::StartupCallBack, kStartupDelay);
 }
 
-engine::Point JuiceMaking::onBackground(double xFraction, double yFraction) const {
-    return {static_cast<float>(backgroundSize.width * xFraction),
-            static_cast<float>(backgroundSize.height * yFraction)};
-}
-
 void JuiceMaking::addIngredients() {
     assert(background && "call setBackground before addIngredients");
     waterJug = engine::Sprite::create(kJugPicture);

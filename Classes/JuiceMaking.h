@@ -63,7 +63,6 @@ protected:
     ~JuiceMaking() override = default;
 
 private:
-    engine::Point onBackground(double xFraction, double yFraction) const;
     void showArrowAt(engine::Point position);
     void hideArrow();
     void openLid();

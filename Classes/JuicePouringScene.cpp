@@ -120,11 +120,6 @@ void JuicePouringScene::setContents() {
     scheduleOnce(&JuicePouringScene::StartupCallBack, kStartupDelay);
 }
 
-engine::Point JuicePouringScene::onBackground(double xFraction, double yFraction) const {
-    return {static_cast<float>(backgroundSize.width * xFraction),
-            static_cast<float>(backgroundSize.height * yFraction)};
-}
-
 void JuicePouringScene::addIngredients() {
     assert(background && "call setBackground before addIngredients");
     juiceJug = engine::Sprite::create(kJugPicture);

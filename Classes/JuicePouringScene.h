@@ -52,6 +52,5 @@ protected:
     ~JuicePouringScene() override = default;
 
 private:
-    engine::Point onBackground(double xFraction, double yFraction) const;
     void chooseGlass(std::size_t index);
 };

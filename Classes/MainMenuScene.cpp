@@ -147,6 +147,8 @@ void MainMenuScene::playButtonCallBack(engine::Ref*) {
     engine::Director::shared().replaceScene(
         engine::TransitionMoveInR::create(kMoveInSeconds, DecorationScene::scene()));
     SoundManager::sharedSoundManager()->playButtonClick();
+    // Asked for after the scene change has started, so it shows over the kitchen's entry.
+    PelkoAdServiceX::sharedPelkoAdServiceX()->PAS_ShowInterstitial("game_start");
 }
 
 void MainMenuScene::moreFunButtonCallBack(engine::Ref*) {

@@ -139,7 +139,7 @@ void PelkoParentalGateX::setKeypad() {
     gateBackground->addChild(base);
     const double keypadWidth = base->contentSize().width;
 
-    auto key = [this](engine::MenuCallback callback) {
+    auto key = [](engine::MenuCallback callback) {
         return engine::MenuItemImage::create(kKeyPicture, kKeyPressedPicture, std::string(),
                                              std::move(callback));
     };

@@ -35,7 +35,7 @@ public:
 
     void onEnter() override;
     // Leaves the parent at once, with cleanup.
-    virtual void removeFromParent();
+    void removeFromParent() override;
     bool init() override;
 
     // Builds the grid of boxes inside the scroll view and scrolls to its top.

@@ -5,10 +5,14 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace engine {
 namespace {
@@ -85,6 +89,28 @@ std::string readTimeOutText(double seconds) {
     return text;
 }
 
+// The host of `url` when it lies in the reserved ".invalid" domain, which by definition
+// never resolves: such a transfer fails at once instead of waiting on a resolver that may
+// be slow or unreachable (the build's placeholder addresses live there).
+std::optional<std::string> reservedInvalidHost(const std::string& url) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    char* host = nullptr;
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    std::string name(host);
+    curl_free(host);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (!name.empty() && name.back() == '.') name.pop_back();
+    const std::string suffix = ".invalid";
+    const bool reserved = name == "invalid" ||
+                          (name.size() > suffix.size() &&
+                           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0);
+    return reserved ? std::optional<std::string>(name) : std::nullopt;
+}
+
 }  // namespace
 
 void initializeHttpTransfers() {
@@ -93,6 +119,10 @@ void initializeHttpTransfers() {
 
 HttpGetResult performHttpGet(const HttpGetOptions& options, const std::atomic<bool>& abort) {
     HttpGetResult result;
+    if (std::optional<std::string> host = reservedInvalidHost(options.url)) {
+        result.errorText = "Could not resolve host: " + *host + " (a reserved .invalid name)";
+        return result;
+    }
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) {
         result.errorText = "cannot create a transfer";

@@ -20,6 +20,7 @@ public:
     static Label* create(const std::string& text, const std::string& fontNameOrPath, float fontSize,
                          Size dimensions = {}, TextAlignment alignment = TextAlignment::Center,
                          VerticalTextAlignment verticalAlignment = VerticalTextAlignment::Top);
+    using Sprite::init;
     bool init(const std::string& text, const std::string& fontNameOrPath, float fontSize,
               Size dimensions, TextAlignment alignment, VerticalTextAlignment verticalAlignment);
 

@@ -36,6 +36,7 @@ public:
     static MenuItemLabel* create(Node* label, T* target, M method) {
         return create(label, menuCallback(target, method));
     }
+    using MenuItem::init;
     bool init(Node* label, MenuCallback callback);
 
     // The item takes the label's size; the label sits centred in it.

@@ -25,6 +25,7 @@ public:
     static ParticleSystem* create(const std::string& descriptionPath);
     static ParticleSystem* createWithDescription(const ParticleDescription& description,
                                                  Texture* texture);
+    using Node::init;
     bool init(const std::string& descriptionPath);
     bool initWithDescription(const ParticleDescription& description, Texture* texture);
 

@@ -14,6 +14,7 @@ enum class ProgressTimerType { Bar };
 class ProgressTimer : public Node {
 public:
     static ProgressTimer* create(Sprite* sprite);
+    using Node::init;
     bool init(Sprite* sprite);
 
     void setType(ProgressTimerType type) { type_ = type; }

@@ -16,6 +16,7 @@
 #include "FrameCapture.h"
 #include "FrameClock.h"
 #include "MainMenuScene.h"
+#include "Monkey.h"
 #include "NativeEntryPoints.h"
 #include "PelkoGRPServer.h"
 #include "PlayGameScene.h"
@@ -167,8 +168,6 @@ bool handleWindowEvents(EngineInput& input) {
 }  // namespace
 
 int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
-    if (options.monkeySeed)
-        engine::log("launcher: --monkey is accepted, but random play is not built yet");
     const std::string shotsDirectory =
         options.shotsDirectory.empty() ? std::string(".") : options.shotsDirectory;
     if (!makeDirectory(options.dataDirectory) || !makeDirectory(shotsDirectory))
@@ -176,7 +175,9 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
 
     FrameClock clock(!options.headless);
     setUpEngine(options);
-    if (options.seed) engine::seedArc4random(*options.seed);
+    // A monkey run repeats only if the game's own random choices do too.
+    if (options.seed || options.monkeySeed)
+        engine::seedArc4random(options.seed ? *options.seed : *options.monkeySeed);
 
     // Headless runs read no events, so SDL must not turn Ctrl+C into a quit event that
     // nobody reads: the signals keep their usual effect and end the run.
@@ -211,6 +212,8 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
 
     EngineInput input(director.frameSize());
     ScriptRunner runner(std::move(script), input);
+    std::unique_ptr<Monkey> monkey =
+        options.monkeySeed ? std::make_unique<Monkey>(*options.monkeySeed, input) : nullptr;
     FrameTimings timings;
     timings.startupSeconds = clock.wallSeconds();
     double steppedSeconds = 0;
@@ -224,6 +227,7 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         const ScriptRunner::Status status = options.scriptPath.empty()
                                                 ? ScriptRunner::Status::Running
                                                 : runner.runFrame(frameSeconds);
+        if (monkey) monkey->runFrame(frameSeconds);
         const std::vector<std::string> shots = input.takeRequestedShots();
         if (host) host->tick(director.totalSeconds());
         // Simulated time has no network delay: a transfer started in one frame is answered
@@ -231,6 +235,10 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         if (options.headless) engine::HttpClient::shared().waitUntilIdle();
         director.step(frameSeconds);
         steppedSeconds += frameSeconds;
+        if (monkey) {
+            monkey->observe(director.totalSeconds());
+            if (monkey->hasFailed()) running = false;
+        }
 
         for (const std::string& shot : shots) {
             const std::string path = shotsDirectory + "/" + shot;
@@ -265,6 +273,10 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
     }
 
     if (options.timings) timings.print();
+    if (monkey) {
+        monkey->printReport(director.totalSeconds(), timings.longestFrameSeconds);
+        if (monkey->hasFailed()) exitStatus = kExitFailure;
+    }
     return exitStatus;
 }
 

@@ -21,6 +21,7 @@
 #include "InMobiX.h"
 #include "JavaStaticCall.h"
 #include "LeadboltX.h"
+#include "LoggedJvmHostTest.h"
 #include "MobileCoreX.h"
 #include "NativeXX.h"
 #include "PelkoAdServiceX.h"
@@ -256,20 +257,7 @@ std::string describeAll(const std::vector<RecordedCall>& calls) {
     return text.empty() ? "\n  (no call)" : text;
 }
 
-class BridgeCallsTest : public jvmhost::JvmHostTest {
-protected:
-    void SetUp() override {
-        JvmHostTest::SetUp();
-        engine::setLogToStandardError(false);
-        engine::setLogSink([this](const std::string& line) { logged.push_back(line); });
-    }
-    void TearDown() override {
-        engine::setLogSink({});
-        engine::setLogToStandardError(true);
-        JvmHostTest::TearDown();
-    }
-    std::vector<std::string> logged;
-};
+class BridgeCallsTest : public LoggedJvmHostTest {};
 
 TEST_F(BridgeCallsTest, EachWrapperMakesExactlyItsJavaCall) {
     for (const BridgeCase& c : bridgeCases()) {

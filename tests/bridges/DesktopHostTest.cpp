@@ -17,6 +17,7 @@
 #include "GameCenter.h"
 #include "GoogleAnalyticsX.h"
 #include "HeyZapX.h"
+#include "LoggedJvmHostTest.h"
 #include "PelkoAdServiceX.h"
 #include "PelkoHouseAdsX.h"
 #include "PelkoReachabilityX.h"
@@ -53,12 +54,10 @@ struct HostSettings {
     bool withAds = true;
 };
 
-class DesktopHostTest : public jvmhost::JvmHostTest {
+class DesktopHostTest : public LoggedJvmHostTest {
 protected:
     void SetUp() override {
-        JvmHostTest::SetUp();
-        engine::setLogToStandardError(false);
-        engine::setLogSink([this](const std::string& line) { logged.push_back(line); });
+        LoggedJvmHostTest::SetUp();
         capturedPaths.clear();
         CrossPromoX::sharedCrossPromoX()->isSignInAnswered = false;
         static int testNumber = 0;
@@ -68,10 +67,8 @@ protected:
         std::filesystem::remove_all(folder);
     }
     void TearDown() override {
-        engine::setLogSink({});
-        engine::setLogToStandardError(true);
         std::filesystem::remove_all(folder);
-        JvmHostTest::TearDown();
+        LoggedJvmHostTest::TearDown();
     }
 
     // Configures the host; false (and the test skipped) when host/java was not built.
@@ -119,7 +116,6 @@ protected:
 
     jvmhost::IsolatedHost* desktop = nullptr;
     std::filesystem::path folder;
-    std::vector<std::string> logged;
 };
 
 #define START_OR_SKIP(settings) \

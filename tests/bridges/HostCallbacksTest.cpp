@@ -9,6 +9,7 @@
 
 #include "ChartboostBridge.h"
 #include "CrossPromoX.h"
+#include "LoggedJvmHostTest.h"
 #include "PelkoAdServiceX.h"
 #include "PelkoHouseAdsX.h"
 #include "engine/base/Log.h"
@@ -33,19 +34,12 @@ jvalue object(jobject value) {
     return argument;
 }
 
-class HostCallbacksTest : public jvmhost::JvmHostTest {
+class HostCallbacksTest : public LoggedJvmHostTest {
 protected:
     void SetUp() override {
-        JvmHostTest::SetUp();
-        engine::setLogToStandardError(false);
-        engine::setLogSink([this](const std::string& line) { logged.push_back(line); });
+        LoggedJvmHostTest::SetUp();
         engine::clearShownMessageBoxes();
         CrossPromoX::sharedCrossPromoX()->isSignInAnswered = false;
-    }
-    void TearDown() override {
-        engine::setLogSink({});
-        engine::setLogToStandardError(true);
-        JvmHostTest::TearDown();
     }
     // Calls the native from Java; fails the test if Java threw (an unbound native throws
     // UnsatisfiedLinkError).
@@ -55,8 +49,6 @@ protected:
             << method << signature;
     }
     jobject text(const std::optional<std::string>& utf8) { return host().javaString(utf8); }
-
-    std::vector<std::string> logged;
 };
 
 TEST_F(HostCallbacksTest, SignInStatusReachesTheCrossPromotionOnlyForConnectedOrFailed) {

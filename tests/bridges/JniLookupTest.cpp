@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "LoggedJvmHostTest.h"
 #include "engine/base/Log.h"
 #include "engine/platform/JniLookup.h"
 #include "support/jvm_host.h"
@@ -12,22 +13,8 @@
 namespace {
 
 using engine::JniMethodInfo;
-using jvmhost::JvmHostTest;
 
-class JniLookupTest : public JvmHostTest {
-protected:
-    void SetUp() override {
-        JvmHostTest::SetUp();
-        engine::setLogToStandardError(false);
-        engine::setLogSink([this](const std::string& line) { logged.push_back(line); });
-    }
-    void TearDown() override {
-        engine::setLogSink({});
-        engine::setLogToStandardError(true);
-        JvmHostTest::TearDown();
-    }
-    std::vector<std::string> logged;
-};
+class JniLookupTest : public LoggedJvmHostTest {};
 
 TEST_F(JniLookupTest, FindsAStaticMethodAndCallsIt) {
     JniMethodInfo info;

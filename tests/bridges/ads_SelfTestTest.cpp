@@ -18,6 +18,8 @@ using adstest::interstitialLine;
 using adstest::kText;
 using jvmhost::RecordedCall;
 
+constexpr const char* kTwoFailures = "three placement, two placement failures";
+
 // The log and the calls the script is expected to produce, written step by step.
 struct Expected {
     std::vector<std::string> log;
@@ -65,10 +67,42 @@ struct Expected {
         calls.push_back(
             event("Monetization", "Ad_Requested", std::string("Interstitial_Requested_") + next));
     }
+    // Scenarios 1 to 3, no failures: `startShows` writes what the start placement shows;
+    // with three placements Chartboost shows at the end as well.
+    template <class StartShows>
+    void noFailureScenarios(StartShows startShows) {
+        header(1, "Interstitial", "one placement, no failures");
+        startShows();
+        end();
+        header(2, "Interstitial", "two placement, no failures");
+        startShows();
+        end();
+        header(3, "Interstitial", "three placement, no failures");
+        startShows();
+        showChartboostAtEnd();
+        end();
+    }
+    // Scenarios 5 to 7, two failures each: `startShows` writes what the start placement
+    // shows, then the mid placement's iAd failure is ignored and Chartboost shows at the end;
+    // in 7 Leadbolt's failure at the end is ignored and Chartboost shows once more.
+    template <class StartShows>
+    void twoFailureScenarios(StartShows startShows) {
+        for (int number : {5, 6, 7}) {
+            header(number, "Interstitial", kTwoFailures);
+            startShows();
+            ignoredFailure("iAds", "game_mid");
+            showChartboostAtEnd();
+            if (number == 7) {
+                ignoredFailure("Leadbolt", "game_end");
+                showChartboostAtEnd();
+            }
+            end();
+        }
+    }
     // The banner scenario on the built-in list [AdMob]: one failure exhausts it, and the
     // house banner then keeps the slot.
     void bannerScenario() {
-        header(8, "Banner", "three placement, two placement failures");
+        header(8, "Banner", kTwoFailures);
         log.push_back(bannerLine("Show", "AdMob"));
         calls.push_back(ads("adMobInitializeBanner", kText, {BuildSettings::kAdMobBannerAdUnit}));
         log.push_back(bannerLine("Failed to Load", "iAds"));
@@ -81,8 +115,6 @@ struct Expected {
         end();
     }
 };
-
-constexpr const char* kTwoFailures = "three placement, two placement failures";
 
 class SelfTestTest : public adstest::AdServiceTest {
 protected:
@@ -101,16 +133,7 @@ protected:
 TEST_F(SelfTestTest, BuiltInListsIgnoreTheLeadboltAndIAdReports) {
     Expected e;
     e.frame();
-    e.header(1, "Interstitial", "one placement, no failures");
-    e.showHeyzap();
-    e.end();
-    e.header(2, "Interstitial", "two placement, no failures");
-    e.showHeyzap();
-    e.end();
-    e.header(3, "Interstitial", "three placement, no failures");
-    e.showHeyzap();
-    e.showChartboostAtEnd();
-    e.end();
+    e.noFailureScenarios([&e] { e.showHeyzap(); });
     e.header(4, "Interstitial", "three placement, first placement failures");
     e.showHeyzap();
     e.ignoredFailure("Leadbolt", "game_start");
@@ -118,19 +141,11 @@ TEST_F(SelfTestTest, BuiltInListsIgnoreTheLeadboltAndIAdReports) {
     e.ignoredFailure("iAds", "game_start");
     e.showChartboostAtEnd();
     e.end();
-    for (int number : {5, 6, 7}) {
-        e.header(number, "Interstitial", kTwoFailures);
+    e.twoFailureScenarios([&e] {
         e.showHeyzap();
         e.ignoredFailure("Leadbolt", "game_start");
         e.showHeyzap();
-        e.ignoredFailure("iAds", "game_mid");
-        e.showChartboostAtEnd();
-        if (number == 7) {
-            e.ignoredFailure("Leadbolt", "game_end");
-            e.showChartboostAtEnd();
-        }
-        e.end();
-    }
+    });
     e.bannerScenario();
 
     runScript();
@@ -149,16 +164,7 @@ TEST_F(SelfTestTest, LeadboltThenIAdWalkToTheEndOfTheStartList) {
 
     Expected e;
     e.frame();
-    e.header(1, "Interstitial", "one placement, no failures");
-    e.served("Monetization", "Leadbolt");
-    e.end();
-    e.header(2, "Interstitial", "two placement, no failures");
-    e.served("Monetization", "Leadbolt");
-    e.end();
-    e.header(3, "Interstitial", "three placement, no failures");
-    e.served("Monetization", "Leadbolt");
-    e.showChartboostAtEnd();
-    e.end();
+    e.noFailureScenarios([&e] { e.served("Monetization", "Leadbolt"); });
     e.header(4, "Interstitial", "three placement, first placement failures");
     e.served("Monetization", "Leadbolt");
     e.acceptedFailure("Leadbolt", "iAds");
@@ -167,19 +173,11 @@ TEST_F(SelfTestTest, LeadboltThenIAdWalkToTheEndOfTheStartList) {
     e.log.push_back(interstitialLine("Init", "PelkoHouseAd", "game_start"));
     e.showChartboostAtEnd();
     e.end();
-    for (int number : {5, 6, 7}) {
-        e.header(number, "Interstitial", kTwoFailures);
+    e.twoFailureScenarios([&e] {
         e.served("Monetization", "Leadbolt");
         e.acceptedFailure("Leadbolt", "iAds");
         e.served("Monetization", "iAds");
-        e.ignoredFailure("iAds", "game_mid");
-        e.showChartboostAtEnd();
-        if (number == 7) {
-            e.ignoredFailure("Leadbolt", "game_end");
-            e.showChartboostAtEnd();
-        }
-        e.end();
-    }
+    });
     e.bannerScenario();
 
     runScript();

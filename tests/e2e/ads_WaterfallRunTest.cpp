@@ -107,6 +107,26 @@ bool showsHouseBanner(const std::string& shotPath) {
     return matchingSamples(*shot, *banner, (shot->width - banner->width) / 2, 0) >= 14;
 }
 
+// Whether the shot shows the house interstitial over the middle of the window: most of a
+// row across it takes the backdrop colour of its picture (the colour at its
+// centre), which no scene of the game uses.
+bool showsHouseInterstitial(const std::string& shotPath) {
+    const auto shot = decodedPng(shotPath);
+    const auto picture = decodedPng(std::string(PLUMCREST_RESOURCE_DIR) +
+                                    "/Images/PelkoHouseAds/Pelko_House_Interstitial_Portrait.png");
+    if (!shot || !picture) return false;
+    constexpr int kRowFromTop = 57;  // percent: between the icons and the store badge
+    const engine::Color4B backdrop = picture->pixelAt(picture->width / 2, picture->height / 2);
+    const auto near = [](int a, int b) { return a - b <= 6 && b - a <= 6; };
+    int matching = 0, samples = 0;
+    for (int x = shot->width / 4; x < shot->width * 3 / 4; x += 8, ++samples) {
+        const engine::Color4B actual = shot->pixelAt(x, shot->height * kRowFromTop / 100);
+        if (near(actual.r, backdrop.r) && near(actual.g, backdrop.g) && near(actual.b, backdrop.b))
+            ++matching;
+    }
+    return matching * 2 > samples;
+}
+
 LauncherResult play(const ScratchFolder& folder, const char* adsMode) {
     return runLauncher({"--headless", "--ads", adsMode, "--data-dir", folder / "data", "--shots",
                         folder / "shots", "--script", kScript});
@@ -144,6 +164,10 @@ TEST(AdsRun, FailingNetworksWalkEachPlacementToHouseAds) {
                                      "Network: House Ads"),
               std::string::npos);
     EXPECT_TRUE(showsHouseBanner(folder / "shots/kitchen_after_play.png"));
+    // The play button shows the exhausted start placement's house interstitial; its cross
+    // closes it and the kitchen is left.
+    EXPECT_TRUE(showsHouseInterstitial(folder / "shots/interstitial_after_play.png"));
+    EXPECT_FALSE(showsHouseInterstitial(folder / "shots/kitchen_after_play.png"));
 }
 
 TEST(AdsRun, FillingNetworksAreAskedOnceAndNothingFails) {
@@ -164,6 +188,9 @@ TEST(AdsRun, FillingNetworksAreAskedOnceAndNothingFails) {
                                 "adMobInitializeBanner " + std::string(kAdMobUnit)}))
         << joined(trail);
     EXPECT_FALSE(showsHouseBanner(folder / "shots/kitchen_after_play.png"));
+    EXPECT_FALSE(showsHouseInterstitial(folder / "shots/interstitial_after_play.png"));
+    EXPECT_TRUE(inOrder(trail, {"event Monetization Ad_Served Interstitial_Served_Heyzap"}))
+        << "the filled start interstitial is shown by its network: " << joined(trail);
 }
 
 }  // namespace

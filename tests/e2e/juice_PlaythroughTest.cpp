@@ -11,6 +11,7 @@
 
 #include "HostLog.h"
 #include "LauncherProcess.h"
+#include "ScriptedRun.h"
 
 namespace e2e {
 namespace {
@@ -26,18 +27,14 @@ const char* const kShots[] = {
 
 TEST(JuicePlaythrough, FromTheMenuToThePhotoOfTheServedJuice) {
     ScratchFolder folder;
-    const LauncherResult run = runLauncher(
-        {"--headless", "--seed", "11", "--draw", "shots", "--data-dir", folder / "data", "--shots",
-         folder / "shots", "--gallery", folder / "gallery", "--script", kScript});
+    const LauncherResult run =
+        runLauncher(scriptedRunArguments(folder, kScript, {"--ads", "fill"}));
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
 
-    for (const char* shot : kShots) {
-        EXPECT_FALSE(readFile(folder / (std::string("shots/") + shot + ".png")).empty())
-            << "no shot " << shot;
-    }
-    const auto photos = picturesIn(folder / "gallery");
-    ASSERT_EQ(photos.size(), 1u) << "the end scene saves one photo by itself";
-    EXPECT_GT(std::filesystem::file_size(photos.front()), 1000u);
+    EXPECT_TRUE(shotsSaved(folder, kShots));
+    std::filesystem::path photo;
+    ASSERT_TRUE(onePhotoInGallery(folder, photo));
+    EXPECT_GT(std::filesystem::file_size(photo), 1000u);
 
     // Every analytics call of the run, in this exact order: nothing extra, nothing lost.
     const std::vector<std::string> expected = {

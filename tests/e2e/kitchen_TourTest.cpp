@@ -10,6 +10,7 @@
 
 #include "HostLog.h"
 #include "LauncherProcess.h"
+#include "ScriptedRun.h"
 
 namespace e2e {
 namespace {
@@ -39,14 +40,10 @@ testing::AssertionResult inOrder(const std::vector<std::string>& calls,
 TEST(KitchenTour, TheScriptVisitsEveryScreenAndTheHostSeesEachChoice) {
     ScratchFolder folder;
     const LauncherResult run =
-        runLauncher({"--headless", "--seed", "11", "--draw", "shots", "--data-dir", folder / "data",
-                     "--shots", folder / "shots", "--script", kScript});
+        runLauncher(scriptedRunArguments(folder, kScript, {"--ads", "fill"}, false));
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
 
-    for (const char* shot : kShots) {
-        EXPECT_FALSE(readFile(folder / (std::string("shots/") + shot + ".png")).empty())
-            << "no shot " << shot;
-    }
+    EXPECT_TRUE(shotsSaved(folder, kShots));
 
     // The notice was accepted by its button, not dismissed some other way.
     EXPECT_NE(readFile(folder / "data/settings.xml")

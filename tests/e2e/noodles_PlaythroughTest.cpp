@@ -11,6 +11,7 @@
 
 #include "HostLog.h"
 #include "LauncherProcess.h"
+#include "ScriptedRun.h"
 #include "engine/platform/ImageCodec.h"
 
 namespace e2e {
@@ -39,20 +40,15 @@ bool isTurquoise(engine::Color4B pixel) {
 TEST(NoodlesPlaythrough, FromTheMenuToThePhotoOfTheNoodlesInTheChosenBowl) {
     ScratchFolder folder;
     const LauncherResult run =
-        runLauncher({"--headless", "--offline", "--seed", "11", "--draw", "shots", "--data-dir",
-                     folder / "data", "--shots", folder / "shots", "--gallery", folder / "gallery",
-                     "--script", kScript});
+        runLauncher(scriptedRunArguments(folder, kScript, {"--offline", "--ads", "fill"}));
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
 
-    for (const char* shot : kShots) {
-        EXPECT_FALSE(readFile(folder / (std::string("shots/") + shot + ".png")).empty())
-            << "no shot " << shot;
-    }
-    const auto photos = picturesIn(folder / "gallery");
-    ASSERT_EQ(photos.size(), 1u) << "the end scene saves one photo by itself";
+    EXPECT_TRUE(shotsSaved(folder, kShots));
+    std::filesystem::path photoPath;
+    ASSERT_TRUE(onePhotoInGallery(folder, photoPath));
 
     // The noodles are served in the second, turquoise bowl, not the plain white one.
-    const std::string bytes = readFile(photos.front().string());
+    const std::string bytes = readFile(photoPath.string());
     const engine::DecodeResult photo =
         engine::decodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     ASSERT_TRUE(photo.image) << photo.error;

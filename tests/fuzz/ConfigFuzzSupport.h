@@ -1,17 +1,21 @@
 // What the two configuration-answer targets share: a delegate that reads every field of
 // every delivered record (so a dangling text or record shows up under the sanitizers), a
-// small good cache answer to fall back on, and the per-input clean-up.
+// small good cache answer to fall back on, the service set up once, and the per-input clean-up.
 #pragma once
 
 #include <cstring>
 #include <string>
 
 #include "CrossPromo.h"
+#include "FuzzSupport.h"
 #include "NetworkAdObj.h"
+#include "PelkoHTTPServiceX.h"
 #include "PelkoServiceDelegate.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Containers.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/HttpClient.h"
 
 namespace fuzz {
@@ -59,6 +63,28 @@ public:
         }
     }
 };
+
+// The configuration service the targets drive, with the delegate that reads its answers.
+struct ServiceHarness {
+    engine::RefPtr<PelkoHTTPServiceX> service;
+    ReadingDelegate delegate;
+};
+
+// Sets up the process once: a quiet log, icon transfers kept off the network, the shipped
+// resources and a private writable directory, and the service reporting to its delegate.
+// The harness lives for the whole process, as the parsed answers do.
+inline ServiceHarness* startServiceHarness() {
+    silenceLog();
+    keepTransfersLocal();
+    engine::FileSystem& files = engine::FileSystem::shared();
+    files.setResourceRoot(PLUMCREST_RESOURCE_DIR);
+    files.setWritablePath(makeWorkDirectory());
+    auto* harness = new ServiceHarness();
+    harness->service = PelkoHTTPServiceX::create();
+    harness->service->setDelagate(&harness->delegate);
+    engine::AutoreleasePool::current().drain();
+    return harness;
+}
 
 // Ends the input: drops the icon transfers it queued and any completion already posted
 // (their handlers never run), and releases what it autoreleased.

@@ -9,32 +9,17 @@
 #include "FileOperation.h"
 #include "FuzzSupport.h"
 #include "PelkoHTTPServiceX.h"
-#include "engine/base/RefPtr.h"
-#include "engine/platform/FileSystem.h"
 
 namespace {
 
 constexpr long kHttpOk = 200;
 
-struct Harness {
-    engine::RefPtr<PelkoHTTPServiceX> service;
-    fuzz::ReadingDelegate delegate;
-};
-
-Harness* harness = nullptr;
+fuzz::ServiceHarness* harness = nullptr;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceLog();
-    fuzz::keepTransfersLocal();
-    engine::FileSystem& files = engine::FileSystem::shared();
-    files.setResourceRoot(PLUMCREST_RESOURCE_DIR);
-    files.setWritablePath(fuzz::makeWorkDirectory());
-    harness = new Harness();
-    harness->service = PelkoHTTPServiceX::create();
-    harness->service->setDelagate(&harness->delegate);
-    engine::AutoreleasePool::current().drain();
+    harness = fuzz::startServiceHarness();
     return 0;
 }
 

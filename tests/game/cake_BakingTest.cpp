@@ -109,10 +109,10 @@ TEST_F(BakingTest, ContactIsDecidedByUnscaledRectanglesAndAnEdgeTouchCounts) {
     scene->cakeBowl->setScale(2.0f);
     slide(scene, at, leftOfOven(scene, 2));
     EXPECT_FALSE(scene->isInOven);
-    EXPECT_EQ(played("Sounds/oven_start.wav"), 0);
+    EXPECT_EQ(timesPlayed("Sounds/oven_start.wav"), 0);
     slide(scene, leftOfOven(scene, 2), leftOfOven(scene, 0), 2);
     EXPECT_TRUE(scene->isInOven);
-    EXPECT_EQ(played("Sounds/oven_start.wav"), 1);
+    EXPECT_EQ(timesPlayed("Sounds/oven_start.wav"), 1);
     EXPECT_FALSE(scene->isTouchEnabled());
 }
 
@@ -156,7 +156,7 @@ TEST_F(BakingTest, TheDroppingTouchsEndIsLostAndAGrabAfterTheBakingDropsTheBowlA
     harness().touchDown(harness().toWindow(world(scene, touched)));
     harness().step();
     slide(scene, touched, touched + engine::Point(4, 0), 2);
-    EXPECT_EQ(played("Sounds/oven_start.wav"), 2);
+    EXPECT_EQ(timesPlayed("Sounds/oven_start.wav"), 2);
     EXPECT_FALSE(scene->isTouchEnabled());
     harness().advance(0.6);  // about 5.9 s after the first drop
     EXPECT_EQ(shownLayer<CakeDecoration>(), nullptr);

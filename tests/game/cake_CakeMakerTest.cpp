@@ -178,14 +178,14 @@ TEST_F(CakeMakerMixingTest, TheBakingSceneSlidesIn9Point5SecondsAfterTheButterWi
     tapOn(scene->mixer);
     tapOn(scene->butterBowl);
     EXPECT_EQ(scene->step, CakeMaker::kDoneStep);
-    EXPECT_EQ(played("Sounds/cake_grinder.wav"), 1);
-    const int clicksBefore = played("Sounds/btn_click.wav");
+    EXPECT_EQ(timesPlayed("Sounds/cake_grinder.wav"), 1);
+    const int clicksBefore = timesPlayed("Sounds/btn_click.wav");
     harness().advance(5.3);
     EXPECT_EQ(shownLayer<BakingScene>(), nullptr);
     EXPECT_EQ(scene->batter3->opacity(), 255);
     harness().advance(0.3);
     EXPECT_NE(shownLayer<BakingScene>(), nullptr);
-    EXPECT_EQ(played("Sounds/btn_click.wav"), clicksBefore + 1);
+    EXPECT_EQ(timesPlayed("Sounds/btn_click.wav"), clicksBefore + 1);
 }
 
 TEST_F(CakeMakerMixingTest, BackDuringMixingLeavesAtOnceAndCancelsTheAutomaticAdvance) {

@@ -71,7 +71,7 @@ TEST_F(DecorationTest, TheChocolatePoursOnceThenTheNextButtonSwaysAndLeadsToTheE
     EXPECT_FALSE(scene->isTouchEnabled());
     EXPECT_FALSE(scene->pointingArrow->isVisible());
     harness().advance(1.75);  // moved and tilted: the pour begins
-    EXPECT_EQ(played("Sounds/water_pouring.wav"), 1);
+    EXPECT_EQ(timesPlayed("Sounds/water_pouring.wav"), 1);
     harness().advance(2.0);
     EXPECT_FLOAT_EQ(scene->chocolateTopping->percentage(), 100.0f);
     EXPECT_FALSE(scene->nextButton->isVisible());

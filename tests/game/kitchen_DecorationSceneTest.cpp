@@ -26,10 +26,10 @@ class KitchenTest : public kitchen_test::KitchenFixture {
 protected:
     // A new kitchen as the only scene, on the design frame (W 1024, H 768).
     DecorationScene* openKitchen() {
-        harness_.director().reset();
-        harness_.director().setFrameSize({1024, 768});
-        harness_.runScene(DecorationScene::scene());
-        auto* kitchen = dynamic_cast<DecorationScene*>(harness_.runningScene()->children()[0]);
+        harness().director().reset();
+        harness().director().setFrameSize({1024, 768});
+        harness().runScene(DecorationScene::scene());
+        auto* kitchen = dynamic_cast<DecorationScene*>(harness().runningScene()->children()[0]);
         EXPECT_NE(kitchen, nullptr);
         return kitchen;
     }
@@ -39,23 +39,23 @@ protected:
     }
     // Taps the slot's category button and lets the picker land.
     PopupLayer* openPickerOf(DecorationScene* kitchen, int slot) {
-        harness_.tapNode(categoryButton(slot));
+        harness().tapNode(categoryButton(slot));
         const std::vector<PopupLayer*> open = pickers(kitchen);
         EXPECT_EQ(open.size(), 1u) << "slot " << slot;
         EXPECT_EQ(kitchen->pickerLayer, open.empty() ? nullptr : open.back());
-        harness_.advance(3.1);
+        harness().advance(3.1);
         return kitchen->pickerLayer;
     }
     // Opens the slot's picker and taps its box `index`.
     void choose(DecorationScene* kitchen, int slot, std::size_t index) {
         PopupLayer* picker = openPickerOf(kitchen, slot);
-        harness_.tapNode(picker->itemButtons->at<engine::MenuItem>(index));
+        harness().tapNode(picker->itemButtons->at<engine::MenuItem>(index));
     }
     std::vector<PopupLayer*> pickers(DecorationScene* kitchen) {
-        return harness_.findAll<PopupLayer>(kitchen);
+        return harness().findAll<PopupLayer>(kitchen);
     }
     std::vector<engine::ParticleSystem*> bursts(DecorationScene* kitchen) {
-        return harness_.findAll<engine::ParticleSystem>(kitchen->background);
+        return harness().findAll<engine::ParticleSystem>(kitchen->background);
     }
     static Player* player() { return GameManager::sharedGameManager()->player.get(); }
     static std::string imageOf(engine::Sprite* sprite) {
@@ -142,25 +142,25 @@ TEST_F(KitchenTest, SixCategoryButtonsInARowOverTheKitchenEachMovingForEver) {
 TEST_F(KitchenTest, TheKitchenPromptPlaysOnceASecondIn) {
     openKitchen();
     const std::string prompt = "Sounds/select_decorate_ur_kitchen.wav";
-    harness_.advance(0.9);
+    harness().advance(0.9);
     EXPECT_TRUE(played().empty());
-    harness_.advance(0.2);
+    harness().advance(0.2);
     EXPECT_EQ(played(), std::vector<std::string>{prompt});
-    harness_.advance(3.0);
+    harness().advance(3.0);
     EXPECT_EQ(played(), std::vector<std::string>{prompt});
 }
 
 TEST_F(KitchenTest, TheDeviceBackKeyDoesNothing) {
     DecorationScene* kitchen = openKitchen();
-    engine::Scene* scene = harness_.runningScene();
+    engine::Scene* scene = harness().runningScene();
     EXPECT_FALSE(kitchen->isKeypadEnabled());
 
-    harness_.pressBack();
-    harness_.advance(0.6);
+    harness().pressBack();
+    harness().advance(0.6);
 
-    EXPECT_EQ(harness_.runningScene(), scene);
-    EXPECT_EQ(harness_.director().nextScene(), nullptr);
-    EXPECT_FALSE(harness_.director().hasEnded());
+    EXPECT_EQ(harness().runningScene(), scene);
+    EXPECT_EQ(harness().director().nextScene(), nullptr);
+    EXPECT_FALSE(harness().director().hasEnded());
 }
 
 struct SlotCase {
@@ -242,7 +242,7 @@ TEST_F(KitchenTest, AChoiceSwapsThePieceBurstsCheersAndIsRecorded) {
     for (const SlotCase& slot : slotCases()) {
         SCOPED_TRACE(slot.label);
         DecorationScene* kitchen = openKitchen();
-        harness_.advance(1.1);  // past the kitchen prompt
+        harness().advance(1.1);  // past the kitchen prompt
         engine::RefPtr<engine::Sprite> oldPiece(kitchen->*slot.sprite);
         host().reset();
         forgetPlayed();
@@ -255,7 +255,7 @@ TEST_F(KitchenTest, AChoiceSwapsThePieceBurstsCheersAndIsRecorded) {
         EXPECT_EQ(played(), std::vector<std::string>{slot.prompt});
         forgetPlayed();
 
-        harness_.tapNode(picker->itemButtons->at<engine::MenuItem>(slot.chosenIndex));
+        harness().tapNode(picker->itemButtons->at<engine::MenuItem>(slot.chosenIndex));
 
         EXPECT_TRUE(categoryMenu()->isEnabled());
         const std::vector<std::string> expectedEvents = {
@@ -338,7 +338,7 @@ TEST_F(KitchenTest, TheFirstUtensilStaysAndTheSecondIsReplaced) {
 
 TEST_F(KitchenTest, ChoosingTheSameItemAgainRebuildsItsPieceAndCheersAgain) {
     DecorationScene* kitchen = openKitchen();
-    harness_.advance(1.1);  // past the kitchen prompt
+    harness().advance(1.1);  // past the kitchen prompt
     choose(kitchen, 5, 1);
     engine::RefPtr<engine::Sprite> firstWindow(kitchen->windowSprite);
     forgetPlayed();
@@ -353,15 +353,15 @@ TEST_F(KitchenTest, WhileAPickerIsOpenTheCategoryButtonsDoNothingUntilItCloses) 
     DecorationScene* kitchen = openKitchen();
     PopupLayer* picker = openPickerOf(kitchen, 0);
 
-    harness_.tapNode(categoryButton(2));
+    harness().tapNode(categoryButton(2));
     EXPECT_EQ(pickers(kitchen).size(), 1u) << "a second picker opened over the first";
     EXPECT_EQ(kitchen->pickerLayer, picker);
 
-    harness_.tapNode(picker->closeButton);
+    harness().tapNode(picker->closeButton);
     EXPECT_TRUE(categoryMenu()->isEnabled()) << "the cross must give the menu back at once";
-    harness_.tapNode(categoryButton(2));
+    harness().tapNode(categoryButton(2));
     EXPECT_EQ(pickers(kitchen).size(), 2u) << "a new picker while the old one flies out";
-    harness_.advance(0.2);
+    harness().advance(0.2);
     EXPECT_EQ(pickers(kitchen), std::vector<PopupLayer*>{kitchen->pickerLayer});
 }
 
@@ -395,10 +395,10 @@ TEST_F(KitchenTest, NextSlidesInTheDishSelectionAndBackTheMainMenuEvenWithAPicke
         DecorationScene* kitchen = openKitchen();
         if (nav.pickerOpen) openPickerOf(kitchen, 3);
         forgetPlayed();
-        harness_.tapNode(nav.next ? kitchen->nextButton : kitchen->backButton);
-        harness_.step();
+        harness().tapNode(nav.next ? kitchen->nextButton : kitchen->backButton);
+        harness().step();
 
-        auto* transition = dynamic_cast<engine::TransitionScene*>(harness_.runningScene());
+        auto* transition = dynamic_cast<engine::TransitionScene*>(harness().runningScene());
         ASSERT_NE(transition, nullptr);
         EXPECT_DOUBLE_EQ(transition->duration(), 0.5);
         const bool fromRight = dynamic_cast<engine::TransitionMoveInR*>(transition) != nullptr;
@@ -418,16 +418,16 @@ TEST_F(KitchenTest, ComingBackFromTheDishSelectionStartsTheKitchenAfresh) {
     choose(kitchen, 0, 2);
     choose(kitchen, 3, 0);
     choose(kitchen, 3, 1);
-    harness_.tapNode(kitchen->nextButton);
-    harness_.advance(0.6);
-    auto* dishes = dynamic_cast<GamesSelection*>(harness_.runningScene()->children()[0]);
+    harness().tapNode(kitchen->nextButton);
+    harness().advance(0.6);
+    auto* dishes = dynamic_cast<GamesSelection*>(harness().runningScene()->children()[0]);
     ASSERT_NE(dishes, nullptr);
     EXPECT_TRUE(GameManager::sharedGameManager()->showIconsBanner);
 
-    harness_.tapNode(dishes->backButton);
-    harness_.advance(0.6);
+    harness().tapNode(dishes->backButton);
+    harness().advance(0.6);
 
-    auto* again = dynamic_cast<DecorationScene*>(harness_.runningScene()->children()[0]);
+    auto* again = dynamic_cast<DecorationScene*>(harness().runningScene()->children()[0]);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(player()->selectedCupboard, nullptr);
     EXPECT_EQ(player()->selectedUtencil1, nullptr);

@@ -1,53 +1,26 @@
-// Shared set-up of the kitchen tests: a headless director of a chosen size with the
-// launcher's content scale, the shipped resources, the audio recorder and the JVM host
-// recording analytics; helpers to read what was played and sent.
+// Shared set-up of the kitchen tests: the shared scene fixture on a director of a chosen
+// size with the launcher's content scale and no menu open, and a helper that reads the
+// analytics calls sent.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "GameManager.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/platform/AudioEngine.h"
-#include "engine/platform/FileSystem.h"
-#include "support/HeadlessHarness.h"
-#include "support/jvm_host.h"
+#include "SceneTestFixture.h"
 
 namespace kitchen_test {
 
-class KitchenFixture : public jvmhost::JvmHostTest {
+class KitchenFixture : public SceneTestFixture {
 protected:
-    explicit KitchenFixture(engine::Size frameSize = {1024, 768}) : harness_(frameSize) {}
+    explicit KitchenFixture(engine::Size frameSize = {1024, 768}) : SceneTestFixture(frameSize) {}
 
     void SetUp() override {
-        JvmHostTest::SetUp();
-        engine::FileSystem& files = engine::FileSystem::shared();
-        files.setResourceRoot(PLUMCREST_RESOURCE_DIR);
-        files.setResourceDirectory("Images");
+        SceneTestFixture::SetUp();
         // As the launcher does: pictures are drawn for a 768-point-high screen.
-        harness_.director().setContentScaleFactor(768.0f / harness_.winSize().height);
-        engine::AudioEngine::shared().useRecordingBackend();
-        engine::AudioEngine::shared().clearRecordedEvents();
+        harness().director().setContentScaleFactor(768.0f / harness().winSize().height);
         GameManager::sharedGameManager()->currentMenu = nullptr;
     }
     void TearDown() override {
         GameManager::sharedGameManager()->currentMenu = nullptr;
-        engine::AutoreleasePool::current().drain();
-        JvmHostTest::TearDown();
+        SceneTestFixture::TearDown();
     }
-
-    // Paths of the effects (or, with music, the tracks) played since the last clear.
-    static std::vector<std::string> played(
-        engine::AudioEvent::Kind kind = engine::AudioEvent::Kind::PlayEffect) {
-        std::vector<std::string> paths;
-        for (const engine::AudioEvent& event : engine::AudioEngine::shared().recordedEvents()) {
-            if (event.kind == kind) paths.push_back(event.path);
-        }
-        return paths;
-    }
-    static void forgetPlayed() { engine::AudioEngine::shared().clearRecordedEvents(); }
 
     // The analytics calls sent since the last reset, as "method:arg,arg,...".
     std::vector<std::string> analytics() {
@@ -62,8 +35,6 @@ protected:
         }
         return sent;
     }
-
-    plumcrest::headless::HeadlessHarness harness_;
 };
 
 }  // namespace kitchen_test

@@ -51,7 +51,7 @@ protected:
     // The picker of `count` records of `category` in a new running scene of a window of
     // `frame`, added as the kitchen adds it.
     PopupLayer* openPicker(const char* category, int count, engine::Size frame = {1024, 768}) {
-        engine::Director& director = harness_.director();
+        engine::Director& director = harness().director();
         director.reset();
         director.setFrameSize(frame);
         director.setContentScaleFactor(768.0f / frame.height);
@@ -61,7 +61,7 @@ protected:
         PopupLayer* picker = PopupLayer::create(recorder_.get(), &ChoiceRecorder::chosen,
                                                 catalogueOf(category, count));
         scene->addChild(picker, 25);
-        harness_.runScene(scene);
+        harness().runScene(scene);
         return picker;
     }
     static engine::MenuItem* box(PopupLayer* picker, std::size_t index) {
@@ -127,35 +127,35 @@ TEST_F(PickerTest, OpensAtTheTopDropsInAndHoldsTheCallersMenu) {
     EXPECT_FALSE(callerMenu_->isEnabled()) << "the caller's menu stays usable under the picker";
     EXPECT_EQ(picker->scrollView->contentOffset().y, picker->scrollView->minContainerOffset().y)
         << "the view must show the first rows, not the last";
-    EXPECT_EQ(picker->position().y, harness_.winSize().height) << "starts one window up";
+    EXPECT_EQ(picker->position().y, harness().winSize().height) << "starts one window up";
     EXPECT_FLOAT_EQ(picker->gridBackground->scaleY(), 0.9f);
     EXPECT_FLOAT_EQ(picker->gridBackground->scaleX(), 1.0f);
 
-    harness_.advance(1.0);
-    EXPECT_LT(picker->position().y, harness_.winSize().height);
-    harness_.advance(2.1);
+    harness().advance(1.0);
+    EXPECT_LT(picker->position().y, harness().winSize().height);
+    harness().advance(2.1);
     EXPECT_NEAR(picker->position().y, 0, 0.01) << "the drop-in lands in place after 3 s";
 }
 
 TEST_F(PickerTest, AChosenBoxHandsItsRecordOverOnceAndClosesAtOnce) {
     PopupLayer* picker = openPicker("Cupboard", 9);
     engine::RefPtr<PopupLayer> keep(picker);
-    harness_.advance(0.5);  // still dropping in: the grid already takes taps
+    harness().advance(0.5);  // still dropping in: the grid already takes taps
 
-    harness_.tapNode(box(picker, 4));
+    harness().tapNode(box(picker, 4));
 
     ASSERT_EQ(recorder_->choices.size(), 1u);
     EXPECT_EQ(recorder_->choices[0], picker->items->at<BaseItem>(4));
     EXPECT_EQ(picker->parent(), nullptr) << "a choice closes the picker without animation";
     EXPECT_TRUE(callerMenu_->isEnabled());
-    harness_.advance(0.5);
+    harness().advance(0.5);
     EXPECT_EQ(recorder_->choices.size(), 1u);
 }
 
 TEST_F(PickerTest, ABoxScrolledOutOfTheViewIgnoresATap) {
     PopupLayer* picker = openPicker("Cupboard", 9);
     engine::RefPtr<PopupLayer> keep(picker);
-    harness_.advance(3.1);
+    harness().advance(3.1);
     // Scroll the first row up just past the view's top edge, still on screen above it
     // (within the grid menu's own offset of the edge, where a test that leaves that
     // offset out would still count the box as shown).
@@ -165,15 +165,15 @@ TEST_F(PickerTest, ABoxScrolledOutOfTheViewIgnoresATap) {
     const float boxBottom = firstBox->convertToWorldSpace(Point(0, 0)).y;
     const float viewTop = view->convertToWorldSpace(Point(0, view->viewSize().height)).y;
     ASSERT_GT(boxBottom, viewTop) << "the box must be wholly out of view";
-    ASSERT_TRUE(onScreen(harness_.worldCentreOf(firstBox), harness_.winSize()));
+    ASSERT_TRUE(onScreen(harness().worldCentreOf(firstBox), harness().winSize()));
 
-    harness_.tapNode(firstBox);
+    harness().tapNode(firstBox);
 
     EXPECT_TRUE(recorder_->choices.empty());
     EXPECT_NE(picker->parent(), nullptr);
     EXPECT_FALSE(callerMenu_->isEnabled());
 
-    harness_.tapNode(box(picker, 6));  // a box still in view does work
+    harness().tapNode(box(picker, 6));  // a box still in view does work
     ASSERT_EQ(recorder_->choices.size(), 1u);
     EXPECT_EQ(recorder_->choices[0], picker->items->at<BaseItem>(6));
 }
@@ -182,7 +182,7 @@ TEST_F(PickerTest, ABoxCutByTheViewsEdgeTakesATapOnItsShownPart) {
     // The third utensil row stands on the view's lower edge, its top half showing.
     PopupLayer* picker = openPicker("Utencil", 20);
     engine::RefPtr<PopupLayer> keep(picker);
-    harness_.advance(3.1);
+    harness().advance(3.1);
     engine::ScrollView* view = picker->scrollView;
     engine::MenuItem* cutBox = box(picker, 6);
     const float viewBottom = view->convertToWorldSpace(Point(0, 0)).y;
@@ -191,7 +191,7 @@ TEST_F(PickerTest, ABoxCutByTheViewsEdgeTakesATapOnItsShownPart) {
     ASSERT_GT(boxTop.y, viewBottom);
     ASSERT_LT(cutBox->convertToWorldSpace(Point(0, 0)).y, viewBottom) << "the box must be cut";
 
-    harness_.tapAt(boxTop);
+    harness().tapAt(boxTop);
 
     ASSERT_EQ(recorder_->choices.size(), 1u);
     EXPECT_EQ(recorder_->choices[0], picker->items->at<BaseItem>(6));
@@ -200,13 +200,13 @@ TEST_F(PickerTest, ABoxCutByTheViewsEdgeTakesATapOnItsShownPart) {
 TEST_F(PickerTest, TheCrossGivesTheMenuBackAtOnceAndFliesOut) {
     PopupLayer* picker = openPicker("Cupboard", 9);
     engine::RefPtr<PopupLayer> keep(picker);
-    harness_.advance(3.1);
+    harness().advance(3.1);
 
-    harness_.tapNode(picker->closeButton);
+    harness().tapNode(picker->closeButton);
 
     EXPECT_TRUE(callerMenu_->isEnabled()) << "usable before the fly-out has finished";
     EXPECT_NE(picker->parent(), nullptr);
-    harness_.advance(0.2);
+    harness().advance(0.2);
     EXPECT_EQ(picker->parent(), nullptr);
     EXPECT_TRUE(recorder_->choices.empty());
 }
@@ -215,9 +215,9 @@ TEST_F(PickerTest, AnEmptyCatalogueGivesAnEmptyGridThatTheCrossCloses) {
     PopupLayer* picker = openPicker("Cupboard", 0);
     engine::RefPtr<PopupLayer> keep(picker);
     EXPECT_EQ(picker->itemButtons->count(), 0u);
-    harness_.advance(3.1);
-    harness_.tapNode(picker->closeButton);
-    harness_.advance(0.2);
+    harness().advance(3.1);
+    harness().tapNode(picker->closeButton);
+    harness().advance(0.2);
     EXPECT_EQ(picker->parent(), nullptr);
     EXPECT_TRUE(callerMenu_->isEnabled());
 }

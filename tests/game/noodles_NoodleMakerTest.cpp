@@ -130,12 +130,12 @@ TEST_F(NoodleMakerTest, TapsInTheFirstSecondDoNothing) {
     harness().advance(0.3);
     EXPECT_EQ(scene->step, 0);
     EXPECT_EQ(scene->noodles->position(), home);
-    EXPECT_TRUE(effectsPlayed().empty());
+    EXPECT_TRUE(effects().empty());
 }
 
 TEST_F(NoodleMakerTest, ScriptRunsInOrderWithItsPromptsAndGoesOnAfterStirring) {
     NoodleMakerScene* scene = start();
-    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{kLetsMakeNoodles});
+    EXPECT_EQ(effects(), std::vector<std::string>{kLetsMakeNoodles});
     harness().advance(0.9);
     EXPECT_EQ(timesPlayed(kAddNoodles), 0);
     harness().advance(0.1);
@@ -177,7 +177,7 @@ TEST_F(NoodleMakerTest, ScriptRunsInOrderWithItsPromptsAndGoesOnAfterStirring) {
 
     const std::vector<std::string> expected = {kLetsMakeNoodles, kAddNoodles, kAddSalad, kAddPepper,
                                                kShake,           kAddSalt,    kShake};
-    EXPECT_EQ(effectsPlayed(), expected) << "the fork step has no prompt";
+    EXPECT_EQ(effects(), expected) << "the fork step has no prompt";
 
     grabFork();
     EXPECT_EQ(scene->pointingArrow->opacity(), 0);
@@ -435,16 +435,17 @@ TEST_F(NoodleMakerTest, BackInTheMiddleLeavesNothingRunning) {
             harness().tapNode(scene.get()->*objects[c.step]);
             harness().advance(c.secondsIn);
         }
-        const std::size_t effectsBefore = effectsPlayed().size();
+        const std::size_t effectsBefore = effects().size();
         harness().pressBack();
         EXPECT_TRUE(dynamic_cast<engine::TransitionMoveInL*>(transition()));
         EXPECT_NE(layerOf<GamesSelection>(transition()), nullptr);
         harness().advance(10);
         EXPECT_NE(layerOf<GamesSelection>(harness().runningScene()), nullptr);
         EXPECT_FALSE(scene->isRunning());
-        const std::vector<std::string> effects = effectsPlayed();
-        EXPECT_EQ(std::vector<std::string>(effects.begin() + effectsBefore, effects.end()),
-                  std::vector<std::string>{kClick});
+        const std::vector<std::string> effectsAfter = effects();
+        EXPECT_EQ(
+            std::vector<std::string>(effectsAfter.begin() + effectsBefore, effectsAfter.end()),
+            std::vector<std::string>{kClick});
         for (engine::Sprite* sprite : {scene->noodles, scene->saladPiece, scene->pepperShaker,
                                        scene->saltShaker, scene->fork, scene->pointingArrow}) {
             EXPECT_EQ(sprite->numberOfRunningActions(), 0u);

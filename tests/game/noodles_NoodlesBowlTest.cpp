@@ -82,7 +82,7 @@ TEST_F(NoodlesBowlTest, PromptsOneSecondIn) {
     harness().advance(0.9);
     EXPECT_EQ(timesPlayed(kSelectBowlPrompt), 0);
     harness().advance(0.1);
-    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{kSelectBowlPrompt});
+    EXPECT_EQ(effects(), std::vector<std::string>{kSelectBowlPrompt});
     EXPECT_TRUE(scene_->isTouchEnabled());
 }
 
@@ -116,7 +116,7 @@ TEST_F(NoodlesBowlTest, EachBowlIsServedAndRecorded) {
         EXPECT_EQ(sparkles[0]->position(), scene->servingBowlFront->position());
         EXPECT_EQ(sparkles[0]->zOrder(), 50);
         EXPECT_FLOAT_EQ(sparkles[0]->duration(), 1.0f);
-        EXPECT_TRUE(effectsPlayed().empty()) << "a bowl tap is silent";
+        EXPECT_TRUE(effects().empty()) << "a bowl tap is silent";
     }
 }
 

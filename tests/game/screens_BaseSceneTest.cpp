@@ -43,7 +43,7 @@ TEST_F(BaseSceneTest, BackKeyQuitsOnTheMainMenuGoesBackOnTheSelectionAndIsIgnore
         EXPECT_EQ(dynamic_cast<engine::TransitionMoveInR*>(moveIn), nullptr);
         EXPECT_DOUBLE_EQ(moveIn->duration(), 0.5);
         EXPECT_TRUE(layerOf<DecorationScene>(moveIn));
-        EXPECT_EQ(effectsPlayed(kClick), 1);
+        EXPECT_EQ(timesPlayed(kClick), 1);
     }
     harness().director().reset();
     {
@@ -103,7 +103,7 @@ TEST_F(BaseSceneTest, SlideOutFallsIntoAColumnAndPressingAgainMidMoveSlidesBackA
     EXPECT_NEAR(scene->soundButton->position().y, m.y, 0.01);  // 0.2 s each, closing later
     // The replay's 0.3 s opening outlasts its 0.1 s closing.
     EXPECT_NEAR(scene->refreshButton->position().y, m.y - homeH - soundH - replayH * 1.25, 0.01);
-    EXPECT_EQ(effectsPlayed(kClick), 4);
+    EXPECT_EQ(timesPlayed(kClick), 4);
     EXPECT_TRUE(harness().isShown(scene->menuButton));
 }
 
@@ -170,8 +170,8 @@ TEST_F(BaseSceneTest, CameraAwayFromTheEndSceneFlashesAndSavesWithoutFrameOrCele
     EXPECT_EQ(flash->zOrder(), 99);
     EXPECT_EQ(flash->contentSize(), harness().winSize());
     EXPECT_EQ(selection->photoFrame, nullptr);
-    EXPECT_EQ(effectsPlayed(kShutter), 1);
-    EXPECT_EQ(effectsPlayed(kCelebration), 0);
+    EXPECT_EQ(timesPlayed(kShutter), 1);
+    EXPECT_EQ(timesPlayed(kCelebration), 0);
 
     harness().advance(2.1);
     EXPECT_TRUE(callsOf("saveScreenshotToGallery").empty());

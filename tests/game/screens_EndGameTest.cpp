@@ -200,13 +200,13 @@ TEST_F(EndGameTest, ThePhotoTakesItselfOnceASecondInAndTheCameraAddsMore) {
     EndGameScene* end = run<EndGameScene>(&EndGameScene::scene);
     harness().advance(0.95);
     EXPECT_EQ(end->photoFrame, nullptr);
-    EXPECT_EQ(effectsPlayed("Sounds/camera_shutter.wav"), 0);
+    EXPECT_EQ(timesPlayed("Sounds/camera_shutter.wav"), 0);
     harness().advance(0.1);
     ASSERT_TRUE(end->photoFrame);
     EXPECT_EQ(pictureOf(end->photoFrame), "Images/10_EndGameScene/frame.png");
     EXPECT_EQ(end->photoFrame->zOrder(), 50);
-    EXPECT_EQ(effectsPlayed("Sounds/celebration.wav"), 1);
-    EXPECT_EQ(effectsPlayed("Sounds/camera_shutter.wav"), 1);
+    EXPECT_EQ(timesPlayed("Sounds/celebration.wav"), 1);
+    EXPECT_EQ(timesPlayed("Sounds/camera_shutter.wav"), 1);
     engine::ParticleSystem* stars = harness().findFirst<engine::ParticleSystem>(end);
     ASSERT_TRUE(stars);
     EXPECT_FLOAT_EQ(stars->duration(), 5);
@@ -224,7 +224,7 @@ TEST_F(EndGameTest, ThePhotoTakesItselfOnceASecondInAndTheCameraAddsMore) {
     engine::Sprite* firstFrame = end->photoFrame;
     harness().tapNode(end->cameraButton);
     EXPECT_NE(end->photoFrame, firstFrame);
-    EXPECT_EQ(effectsPlayed("Sounds/celebration.wav"), 2);
+    EXPECT_EQ(timesPlayed("Sounds/celebration.wav"), 2);
     harness().advance(2.3);
     EXPECT_EQ(callsOf("saveScreenshotToGallery").size(), 2u);
     EXPECT_EQ(analyticsEvents(), (std::vector<Event>{{"Engagement", "Share", "Picture"},

@@ -45,7 +45,7 @@ TEST_F(GamesSelectionTest, EachCardRecordsItsDishAndSlidesInItsFirstScene) {
         ASSERT_TRUE(moveIn);
         EXPECT_DOUBLE_EQ(moveIn->duration(), 0.5);
         EXPECT_TRUE(c.isFirstScene(moveIn));
-        EXPECT_EQ(effectsPlayed("Sounds/btn_click.wav"), 1);
+        EXPECT_EQ(timesPlayed("Sounds/btn_click.wav"), 1);
         EXPECT_TRUE(analyticsEvents().empty());
     }
 }

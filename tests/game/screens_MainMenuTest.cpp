@@ -43,7 +43,7 @@ TEST_F(MainMenuTest, FirstRunOpensTheOverlayUntilAcceptedAndTheAcceptanceIsOnDis
     PelkoPrivacyPolicyX* overlay = menu->privacyOverlay;
     ASSERT_EQ(overlay, overlaysOf(menu)[0]);
     EXPECT_EQ(overlay->zOrder(), 80);
-    EXPECT_EQ(effectsPlayed(kTitleVoice), 0);  // the overlay comes before the spoken title
+    EXPECT_EQ(timesPlayed(kTitleVoice), 0);  // the overlay comes before the spoken title
 
     harness().advance(3.1);  // dropped in
     EXPECT_NEAR(overlay->position().y, 0, 1);
@@ -136,7 +136,7 @@ TEST_F(MainMenuTest, MoreGamesShowsTheWall) {
     run<MainMenuScene>(&MainMenuScene::scene);
     harness().tapNode(item(2));
     EXPECT_EQ(analyticsEvents(), (std::vector<Event>{{"Game_Play", "Button", "More Fun"}}));
-    EXPECT_EQ(effectsPlayed("Sounds/btn_click.wav"), 1);
+    EXPECT_EQ(timesPlayed("Sounds/btn_click.wav"), 1);
     EXPECT_EQ(callsOf("showMoreApps").size(), 1u);
     EXPECT_EQ(transition(), nullptr);
 }
@@ -149,9 +149,9 @@ TEST_F(MainMenuTest, EveryVisitStartsTheMenuMusicSendsTheScreenAndSpeaksTheTitle
         EXPECT_FALSE(GameManager::sharedGameManager()->showIconsBanner);
         EXPECT_EQ(menu->cameraButton, nullptr);  // no chrome here
         harness().advance(0.95);
-        EXPECT_EQ(effectsPlayed(kTitleVoice), visit - 1);
+        EXPECT_EQ(timesPlayed(kTitleVoice), visit - 1);
         harness().advance(0.1);
-        EXPECT_EQ(effectsPlayed(kTitleVoice), visit);
+        EXPECT_EQ(timesPlayed(kTitleVoice), visit);
     }
     int musicStarts = 0;
     for (const auto& event : engine::AudioEngine::shared().recordedEvents()) {

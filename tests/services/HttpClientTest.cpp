@@ -212,6 +212,17 @@ TEST_F(HttpClientTest, ReportsTransportFailures) {
     ASSERT_EQ(notHttp.handlerRuns, 1);
     EXPECT_FALSE(notHttp.succeed) << "only http and https are fetched";
     EXPECT_TRUE(notHttp.body.empty());
+
+    // The build's placeholder addresses: failed by the client itself, never by a resolver
+    // that may take seconds to give up on a machine without one.
+    for (const char* url : {"http://config.plumcrest.invalid:81/rest/game/impl",
+                            "https://ICONS.Plumcrest.INVALID./a.png"}) {
+        Outcome reserved = fetch(url);
+        ASSERT_EQ(reserved.handlerRuns, 1) << url;
+        EXPECT_FALSE(reserved.succeed) << url;
+        EXPECT_NE(reserved.error.find("reserved .invalid name"), std::string::npos)
+            << url << ": " << reserved.error;
+    }
 }
 
 TEST_F(HttpClientTest, ConnectTimeOutEndsAConnectionThatNeverOpens) {

@@ -1,0 +1,115 @@
+// Memory over many play-throughs in one process: the three dish playthrough scripts are
+// chained (start-up once, then juice, cake and noodles, each back to the dish choice) and
+// repeated. The chained script really plays every dish, and the launcher's peak resident
+// memory after ten rounds is that of one round, give or take the allocator's slack.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "LauncherProcess.h"
+
+namespace e2e {
+namespace {
+
+constexpr const char* kDishes[] = {"juice", "cake", "noodles"};
+constexpr const char* kDishChoiceShot = "shot 02_dish_selection";
+// From the end scene its next button leads back to the dish choice.
+constexpr const char* kBackToTheDishChoice = "tap 0.865 0.1\nwait 2.5\n";
+constexpr std::size_t kManyRounds = 10;
+constexpr long kPeakGrowthAllowedKilobytes = 4 * 1024;
+// Without the Java host: the VM's heap grows at its own pace, not the game's.
+constexpr const char* kEndSceneAdLine = "Method: Show | Network: Chartboost | Placement: game_end";
+constexpr const char* kNoHostJar = "/nonexistent/plumcrest-host.jar";
+
+std::vector<std::string> scriptLines(const std::string& dish) {
+    std::istringstream text(
+        readFile(std::string(PLUMCREST_SOURCE_DIR) + "/tests/e2e/" + dish + "_playthrough.script"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+}
+
+// The commands of `lines` from `begin` to `end`, without comments-only lines and shots.
+std::string commands(const std::vector<std::string>& lines, std::size_t begin, std::size_t end) {
+    std::string out;
+    for (std::size_t i = begin; i < end; ++i) {
+        const std::string& line = lines[i];
+        if (line.empty() || line[0] == '#' || line.rfind("shot ", 0) == 0) continue;
+        out += line + "\n";
+    }
+    return out;
+}
+
+std::size_t dishChoiceLine(const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].rfind(kDishChoiceShot, 0) == 0) return i;
+    return lines.size();
+}
+
+// Start-up and kitchen once, then `rounds` times every dish from its card to its end scene.
+std::string chainedPlaythroughs(std::size_t rounds) {
+    const std::vector<std::string> first = scriptLines(kDishes[0]);
+    std::string script = commands(first, 0, dishChoiceLine(first));
+    std::string round;
+    for (const char* dish : kDishes) {
+        const std::vector<std::string> lines = scriptLines(dish);
+        round += commands(lines, dishChoiceLine(lines) + 1, lines.size()) + kBackToTheDishChoice;
+    }
+    for (std::size_t i = 0; i < rounds; ++i) script += round;
+    return script + "quit\n";
+}
+
+long peakChildResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
+}
+
+LauncherResult play(const ScratchFolder& folder, std::size_t rounds,
+                    const std::map<std::string, std::string>& environment = {}) {
+    const std::string script =
+        folder.write("rounds" + std::to_string(rounds) + ".script", chainedPlaythroughs(rounds));
+    // Filling ad networks: the host's interstitials close themselves, so the taps that
+    // follow reach the game.
+    return runLauncher({"--headless", "--offline", "--ads", "fill", "--draw", "shots", "--data-dir",
+                        folder / ("data" + std::to_string(rounds)), "--shots", folder / "shots",
+                        "--script", script},
+                       environment);
+}
+
+TEST(LeaksMemory, TheChainedScriptPlaysEveryDishEveryRound) {
+    ScratchFolder folder;
+    const LauncherResult run = play(folder, 2);
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+    const std::string hostLog = readFile(folder / "data2/host.jsonl");
+    std::size_t endScenes = 0;
+    for (std::size_t at = 0; (at = hostLog.find("\"End Game\"", at)) != std::string::npos; ++at)
+        ++endScenes;
+    EXPECT_EQ(endScenes, 2u * std::size(kDishes)) << "a dish did not reach its end scene";
+}
+
+TEST(LeaksMemory, PeakMemoryStaysFlatOverManyPlaythroughs) {
+    ScratchFolder folder;
+    const std::map<std::string, std::string> noHost = {{"PLUMCREST_HOST_JAR", kNoHostJar}};
+    ASSERT_EQ(play(folder, 1, noHost).exitStatus, 0);
+    const long oneRound = peakChildResidentKilobytes();
+    const LauncherResult many = play(folder, kManyRounds, noHost);
+    ASSERT_EQ(many.exitStatus, 0);
+    const long manyRounds = peakChildResidentKilobytes();
+    // Without a host the end scenes show in the ad service's log instead.
+    std::size_t endScenes = 0;
+    for (std::size_t at = 0;
+         (at = many.standardError.find(kEndSceneAdLine, at)) != std::string::npos; ++at)
+        ++endScenes;
+    EXPECT_EQ(endScenes, kManyRounds * std::size(kDishes)) << "a dish did not reach its end scene";
+    EXPECT_LE(manyRounds - oneRound, kPeakGrowthAllowedKilobytes)
+        << "peak resident memory: " << oneRound << " kB after one round, " << manyRounds
+        << " kB after " << kManyRounds;
+}
+
+}  // namespace
+}  // namespace e2e
