@@ -59,6 +59,8 @@ constexpr unsigned kSeed = 7;
 // Start-up: the launcher runs the promotional start until the main menu shows.
 constexpr const char* kStartUpScript = "kitchen_tour";
 constexpr int kStartUpRuns = 5;
+// Frames between a scene being asked for and its first drawing: its build, timed apart.
+constexpr const char* kBuildingFrames = "(frames building a scene)";
 // The first scene comes from the launch, not a replace: the splash's target judges it.
 constexpr const char* kLaunchSuffix = " (launch: library start to first frame)";
 // Targets on this machine.
@@ -322,8 +324,7 @@ int runOne(const std::string& scriptName, int width, int height) {
             const bool building =
                 buildWasPending || shown != shownBefore || director.nextScene() != nullptr;
             std::printf("F\t%s\t%.4f\t%.4f\t%.4f\t%zu\t%zu\n",
-                        building ? "(frames building a scene)"
-                                 : screenName(director.runningScene()).c_str(),
+                        building ? kBuildingFrames : screenName(director.runningScene()).c_str(),
                         msBetween(frameStart, timed.submitStarted),
                         msBetween(frameStart, timed.frameDone), timed.rawMs, timed.drawCalls,
                         timed.quads);
@@ -448,15 +449,17 @@ void printScreens(const SizeRun& run, const FrameSizePixels& size) {
         "raw SDL median / p99 ms | whole ÷ raw (median) | draw calls (median / max) | "
         "quads (median / max) |\n|---|---|---|---|---|---|---|---|\n");
     for (const auto& [name, s] : run.screens) {
+        // Frames that build a scene answer to the build target below, not the frame ones.
+        const bool judged = name != kBuildingFrames;
         const double engineP99 = percentile(s.engineMs, 0.99);
         const double ratio = percentile(s.wholeMs, 0.5) / percentile(s.rawMs, 0.5);
         std::printf(
             "| %s | %zu | %.3f / %.3f%s | %.2f / %.2f | %.2f / %.2f | %.2f%s | %.0f / %.0f | "
             "%.0f / %.0f |\n",
             name.c_str(), s.engineMs.size(), percentile(s.engineMs, 0.5), engineP99,
-            mark(engineP99 <= kEngineP99TargetMs), percentile(s.wholeMs, 0.5),
+            mark(!judged || engineP99 <= kEngineP99TargetMs), percentile(s.wholeMs, 0.5),
             percentile(s.wholeMs, 0.99), percentile(s.rawMs, 0.5), percentile(s.rawMs, 0.99), ratio,
-            mark(ratio <= kWholeOverRawTarget), percentile(s.drawCalls, 0.5),
+            mark(!judged || ratio <= kWholeOverRawTarget), percentile(s.drawCalls, 0.5),
             percentile(s.drawCalls, 1.0), percentile(s.quads, 0.5), percentile(s.quads, 1.0));
     }
     std::printf(
