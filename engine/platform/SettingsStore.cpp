@@ -48,8 +48,8 @@ bool writeAll(int fd, const std::string& bytes) {
 // Makes the rename itself durable; a failure here only weakens durability, so it is
 // not reported as a failed flush.
 void syncDirectoryOf(const std::string& filePath) {
-    std::string directory = std::filesystem::path(filePath).parent_path().string();
-    if (directory.empty()) directory = ".";
+    const std::filesystem::path parent = std::filesystem::path(filePath).parent_path();
+    const std::filesystem::path directory = parent.empty() ? std::filesystem::path(".") : parent;
     int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
     ::fsync(fd);
