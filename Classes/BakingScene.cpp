@@ -56,11 +56,7 @@ BakingScene* BakingScene::create() {
 }
 
 engine::Scene* BakingScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    BakingScene* layer = create();
-    layer->setKeypadEnabled(true);
-    scene->addChild(layer);
-    return scene;
+    return sceneWithKeypad(create());
 }
 
 bool BakingScene::init() {

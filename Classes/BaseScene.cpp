@@ -98,6 +98,14 @@ bool BaseScene::init() {
     return true;
 }
 
+engine::Scene* BaseScene::sceneWithKeypad(BaseScene* layer) {
+    engine::Scene* scene = engine::Scene::create();
+    if (!layer) return scene;
+    layer->setKeypadEnabled(true);
+    scene->addChild(layer);
+    return scene;
+}
+
 engine::Point BaseScene::onBackground(double xFraction, double yFraction) const {
     return {static_cast<float>(backgroundSize.width * xFraction),
             static_cast<float>(backgroundSize.height * yFraction)};

@@ -63,6 +63,9 @@ public:
 
 protected:
     ~BaseScene() override = default;
+    // A new engine scene holding `layer` with the device keys enabled on it: how every
+    // scene with a back button is wrapped. A layer that failed to build gives an empty scene.
+    static engine::Scene* sceneWithKeypad(BaseScene* layer);
     // The point at these fractions of the background's size; the products are taken in
     // double precision, as the layouts were tuned.
     engine::Point onBackground(double xFraction, double yFraction) const;

@@ -66,11 +66,7 @@ CakeDecoration* CakeDecoration::create() {
 }
 
 engine::Scene* CakeDecoration::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    CakeDecoration* layer = create();
-    layer->setKeypadEnabled(true);
-    scene->addChild(layer);
-    return scene;
+    return sceneWithKeypad(create());
 }
 
 bool CakeDecoration::init() {

@@ -126,11 +126,7 @@ CakeMaker* CakeMaker::create() {
 }
 
 engine::Scene* CakeMaker::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    CakeMaker* layer = create();
-    layer->setKeypadEnabled(true);
-    scene->addChild(layer);
-    return scene;
+    return sceneWithKeypad(create());
 }
 
 bool CakeMaker::init() {

@@ -92,11 +92,7 @@ EndGameScene* EndGameScene::create() {
 }
 
 engine::Scene* EndGameScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    EndGameScene* layer = create();
-    layer->setKeypadEnabled(true);
-    scene->addChild(layer);
-    return scene;
+    return sceneWithKeypad(create());
 }
 
 bool EndGameScene::init() {

@@ -48,11 +48,7 @@ GamesSelection* GamesSelection::create() {
 }
 
 engine::Scene* GamesSelection::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    GamesSelection* layer = create();
-    layer->setKeypadEnabled(true);
-    scene->addChild(layer);
-    return scene;
+    return sceneWithKeypad(create());
 }
 
 bool GamesSelection::init() {

@@ -112,11 +112,7 @@ JuiceMaking* JuiceMaking::create() {
 }
 
 engine::Scene* JuiceMaking::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    JuiceMaking* layer = create();
-    layer->setKeypadEnabled(true);
-    scene->addChild(layer);
-    return scene;
+    return sceneWithKeypad(create());
 }
 
 bool JuiceMaking::init() {

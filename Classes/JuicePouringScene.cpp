@@ -94,11 +94,7 @@ JuicePouringScene* JuicePouringScene::create() {
 }
 
 engine::Scene* JuicePouringScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    JuicePouringScene* layer = create();
-    layer->setKeypadEnabled(true);
-    scene->addChild(layer);
-    return scene;
+    return sceneWithKeypad(create());
 }
 
 // The earlier glass choice is kept: leaving without a tap serves the last glass again.

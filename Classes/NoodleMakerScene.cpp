@@ -117,11 +117,7 @@ NoodleMakerScene* NoodleMakerScene::create() {
 }
 
 engine::Scene* NoodleMakerScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    NoodleMakerScene* layer = create();
-    scene->addChild(layer);
-    layer->setKeypadEnabled(true);
-    return scene;
+    return sceneWithKeypad(create());
 }
 
 bool NoodleMakerScene::init() {

@@ -62,11 +62,7 @@ NoodlesBowlScene* NoodlesBowlScene::create() {
 }
 
 engine::Scene* NoodlesBowlScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    NoodlesBowlScene* layer = create();
-    scene->addChild(layer);
-    layer->setKeypadEnabled(true);
-    return scene;
+    return sceneWithKeypad(create());
 }
 
 bool NoodlesBowlScene::init() {
