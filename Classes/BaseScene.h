@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "TouchTarget.h"
 #include "engine/base/Containers.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
@@ -46,6 +47,10 @@ public:
     virtual void onRefreshButtonClicked();
     virtual void onCameraButtonClicked();
     virtual void onSoundButtonClicked();
+
+    // What this screen waits for a child to touch. By default the next button when it is
+    // shown and enabled, otherwise nothing; screens with their own steps override it.
+    virtual TouchTarget waitingFor() const;
 
     // Nodes are weak: their parents own them.
     engine::Size backgroundSize;                // points; every position is a fraction of it
