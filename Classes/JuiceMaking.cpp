@@ -15,10 +15,10 @@
 #include "SoundManager.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/TextureCache.h"
 #include "engine/scene/Transitions.h"
 
 namespace {

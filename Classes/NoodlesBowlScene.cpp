@@ -12,9 +12,9 @@
 #include "NoodleMakerScene.h"
 #include "SoundManager.h"
 #include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/TextureCache.h"
 #include "engine/scene/Transitions.h"
 
 namespace {
