@@ -123,6 +123,7 @@ void JuiceMaking::setContents() {
 
 void JuiceMaking::addIngredients() {
     assert(background && "call setBackground before addIngredients");
+    if (!background) return;
     waterJug = engine::Sprite::create(kJugPicture);
     waterJug->setPosition(onBackground(kJugX, kJugY));
     background->addChild(waterJug, kJugZ);
