@@ -252,10 +252,6 @@ void JuiceMaking::touchesBegan(const engine::TouchSet& touches) {
     }
 }
 
-void JuiceMaking::touchesMoved(const engine::TouchSet&) {}
-
-void JuiceMaking::touchesEnded(const engine::TouchSet&) {}
-
 void JuiceMaking::addWater() {
     SoundManager::sharedSoundManager()->play_waterPouring();
     schedule(&JuiceMaking::clippingWater, kWaterTickSeconds);
