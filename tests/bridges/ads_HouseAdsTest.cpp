@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ExitGuard.h"
 #include "ads_AdServiceFixture.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/scene/Layer.h"
@@ -54,6 +55,15 @@ struct ButtonScene {
 
 class HouseAdsTest : public adstest::AdServiceTest {
 protected:
+    // These cases check what a tap opens; the parental gate in front of it has its own.
+    void SetUp() override {
+        AdServiceTest::SetUp();
+        ExitGuard::setGateOn(false);
+    }
+    void TearDown() override {
+        ExitGuard::setGateOn(true);
+        AdServiceTest::TearDown();
+    }
     engine::MenuItemImage* bannerItem() const {
         return static_cast<engine::MenuItemImage*>(houseAds().bannerMenu->children().front());
     }

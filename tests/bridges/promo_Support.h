@@ -10,6 +10,7 @@
 
 #include "CrossPromo.h"
 #include "CrossPromoX.h"
+#include "ExitGuard.h"
 #include "GameManager.h"
 #include "PelkoGRPServer.h"
 #include "engine/base/AutoreleasePool.h"
@@ -36,8 +37,11 @@ protected:
         manager->iconsBannerPosition = 1;
         manager->isServiceRequestPending = true;
         PelkoGRPServer::instance()->clearRecordedRequests();
+        // These cases check what a tap opens; the parental gate in front of it has its own.
+        ExitGuard::setGateOn(false);
     }
     void TearDown() override {
+        ExitGuard::setGateOn(true);
         harness_.reset();
         resetController();
         GameManager* manager = GameManager::sharedGameManager();
