@@ -164,10 +164,13 @@ TEST(AdsRun, FailingNetworksWalkEachPlacementToHouseAds) {
                                      "Network: House Ads"),
               std::string::npos);
     EXPECT_TRUE(showsHouseBanner(folder / "shots/kitchen_after_play.png"));
-    // The play button shows the exhausted start placement's house interstitial; its cross
-    // closes it and the kitchen is left.
-    EXPECT_TRUE(showsHouseInterstitial(folder / "shots/interstitial_after_play.png"));
+    // The start placement is exhausted, but the house interstitial never follows play: the
+    // child who pressed it sees the kitchen, not a full-screen ad.
+    EXPECT_FALSE(showsHouseInterstitial(folder / "shots/interstitial_after_play.png"));
     EXPECT_FALSE(showsHouseInterstitial(folder / "shots/kitchen_after_play.png"));
+    EXPECT_EQ(
+        run.standardError.find("Method: Show | Network: PelkoHouseAd | Placement: game_start"),
+        std::string::npos);
 }
 
 TEST(AdsRun, FillingNetworksAreAskedOnceAndNothingFails) {
