@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ExitGuard.h"
 #include "ads_AdServiceFixture.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/scene/Layer.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transitions.h"
+#include "support/ParentalGateOff.h"
 
 namespace {
 
@@ -55,15 +55,7 @@ struct ButtonScene {
 
 class HouseAdsTest : public adstest::AdServiceTest {
 protected:
-    // These cases check what a tap opens; the parental gate in front of it has its own.
-    void SetUp() override {
-        AdServiceTest::SetUp();
-        ExitGuard::setGateOn(false);
-    }
-    void TearDown() override {
-        ExitGuard::setGateOn(true);
-        AdServiceTest::TearDown();
-    }
+    ParentalGateOff gateOff;
     engine::MenuItemImage* bannerItem() const {
         return static_cast<engine::MenuItemImage*>(houseAds().bannerMenu->children().front());
     }

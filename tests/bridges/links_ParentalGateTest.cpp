@@ -94,7 +94,10 @@ protected:
     static engine::MenuItem* button(HouseIconsBannerLayer* strip, std::size_t index) {
         return strip->itemButtons->at<engine::MenuItem>(index);
     }
-    static engine::MenuItem* mainMenuItem(std::size_t index) {
+    // The main menu's button `index`: title, feedback (rating), more games, play, privacy.
+    engine::MenuItem* showMainMenuButton(std::size_t index) {
+        harness().runScene(MainMenuScene::scene());
+        harness().step();
         const auto& items = GameManager::sharedGameManager()->currentMenu->children();
         return dynamic_cast<engine::MenuItem*>(items.at(index));
     }
@@ -153,20 +156,8 @@ TEST_F(ParentalGateTest, EverySourceWaitsForASolvedGateAndThenMakesItsOneCall) {
              return houseAds().interstitialMenu->children().front();
          },
          {"openURL", kPublisherSearch}},
-        {"main menu: rating",
-         [this] {
-             harness().runScene(MainMenuScene::scene());
-             harness().step();
-             return mainMenuItem(1);
-         },
-         {"rateApp", ""}},
-        {"main menu: more games",
-         [this] {
-             harness().runScene(MainMenuScene::scene());
-             harness().step();
-             return mainMenuItem(2);
-         },
-         {"showMoreApps", ""}},
+        {"main menu: rating", [this] { return showMainMenuButton(1); }, {"rateApp", ""}},
+        {"main menu: more games", [this] { return showMainMenuButton(2); }, {"showMoreApps", ""}},
         {"privacy notice: the policy link",
          [this]() -> engine::Node* {
              PelkoPrivacyPolicyX* overlay = PelkoPrivacyPolicyX::create(nullptr, nullptr);

@@ -10,12 +10,12 @@
 
 #include "CrossPromo.h"
 #include "CrossPromoX.h"
-#include "ExitGuard.h"
 #include "GameManager.h"
 #include "PelkoGRPServer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileSystem.h"
 #include "support/HeadlessHarness.h"
+#include "support/ParentalGateOff.h"
 #include "support/jvm_host.h"
 
 namespace promo_test {
@@ -37,11 +37,8 @@ protected:
         manager->iconsBannerPosition = 1;
         manager->isServiceRequestPending = true;
         PelkoGRPServer::instance()->clearRecordedRequests();
-        // These cases check what a tap opens; the parental gate in front of it has its own.
-        ExitGuard::setGateOn(false);
     }
     void TearDown() override {
-        ExitGuard::setGateOn(true);
         harness_.reset();
         resetController();
         GameManager* manager = GameManager::sharedGameManager();
@@ -101,6 +98,7 @@ protected:
     }
 
 private:
+    ParentalGateOff gateOff_;
     std::unique_ptr<plumcrest::headless::HeadlessHarness> harness_;
 };
 

@@ -3,7 +3,6 @@
 // policy link, the title and play icon leading to the kitchen, feedback and more games,
 // and the music, analytics and spoken title of each visit.
 #include "DecorationScene.h"
-#include "ExitGuard.h"
 #include "MainMenuScene.h"
 #include "PelkoPrivacyPolicyX.h"
 #include "engine/scene/Label.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ScrollView.h"
 #include "screens_Fixture.h"
+#include "support/ParentalGateOff.h"
 
 namespace {
 
@@ -21,15 +21,7 @@ constexpr const char* kMenuMusic = "Sounds/bgm_main_menu.wav";
 
 class MainMenuTest : public ScreensTest {
 protected:
-    // These cases check what a press opens; the parental gate in front of it has its own.
-    void SetUp() override {
-        ScreensTest::SetUp();
-        ExitGuard::setGateOn(false);
-    }
-    void TearDown() override {
-        ExitGuard::setGateOn(true);
-        ScreensTest::TearDown();
-    }
+    ParentalGateOff gateOff;
     std::vector<PelkoPrivacyPolicyX*> overlaysOf(MainMenuScene* menu) {
         std::vector<PelkoPrivacyPolicyX*> overlays;
         for (engine::Node* child : menu->children()) {
