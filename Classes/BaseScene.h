@@ -37,7 +37,7 @@ public:
     void hideRefreshButton();
 
     // Runs when the white flash has faded: the analytics event and the gallery save.
-    void onPhotoTaken();
+    virtual void onPhotoTaken();
 
     // Back on a screen with a back button acts as that button; elsewhere it quits.
     void keyBackClicked() override;

@@ -1,5 +1,6 @@
 // The end-of-game kitchen: each decoration the chosen one or its default, the table and
-// the dish, the automatic photo one second in, and stars rising for five seconds.
+// the dish, the automatic photo one second in, the "game_end" interstitial after it, and
+// stars rising for five seconds.
 #include "EndGameScene.h"
 
 #include "Candy.h"
@@ -75,6 +76,10 @@ constexpr Placement kToppingTray{0.91, 0.1, 13};
 
 // --- Timings -------------------------------------------------------------------------------
 constexpr double kPhotoDelaySeconds = 1.0;
+// 0: the next frame. The host reads the picture back at its next tick, before that frame's
+// step, so an ad shown then is never in the saved photo.
+constexpr double kInterstitialAfterPhotoSeconds = 0;
+constexpr const char* kEndPlacement = "game_end";
 constexpr double kMoveInSeconds = 0.5;
 constexpr float kStarsSeconds = 5.0f;
 constexpr int kStarsZ = 50;
@@ -100,7 +105,7 @@ bool EndGameScene::init() {
     setKeypadEnabled(true);
     setContents();
     GameManager::sharedGameManager()->currentScene = GameManager::kEndGameSceneMarker;
-    PelkoAdServiceX::sharedPelkoAdServiceX()->PAS_ShowInterstitial("game_end");
+    // The "game_end" interstitial waits for the automatic photo: see onPhotoTaken.
     return true;
 }
 
@@ -245,11 +250,33 @@ void EndGameScene::addCake(engine::Sprite* table) {
 }
 
 void EndGameScene::startup() {
+    // A child may have pressed the camera already; the automatic photo is the next one.
+    automaticPhotoNumber = photosStarted + 1;
     onCameraButtonClicked();
     engine::ParticleSystem* stars = engine::ParticleSystem::create(kStarsParticles);
     stars->setPosition(static_cast<float>(backgroundSize.width * 0.5), 0);
     background->addChild(stars, kStarsZ);
     stars->setDuration(kStarsSeconds);
+}
+
+void EndGameScene::onCameraButtonClicked() {
+    ++photosStarted;
+    BaseScene::onCameraButtonClicked();
+}
+
+// The one place that orders the photo and the ad: the saved picture is the child's dish in
+// the kitchen, never an ad over it. Every photo flow lasts as long, so they are saved in
+// the order they began, and the automatic one is the automaticPhotoNumber-th.
+void EndGameScene::onPhotoTaken() {
+    BaseScene::onPhotoTaken();
+    ++photosSaved;
+    if (photosSaved == automaticPhotoNumber) {
+        scheduleOnce(&EndGameScene::showEndInterstitial, kInterstitialAfterPhotoSeconds);
+    }
+}
+
+void EndGameScene::showEndInterstitial() {
+    PelkoAdServiceX::sharedPelkoAdServiceX()->PAS_ShowInterstitial(kEndPlacement);
 }
 
 void EndGameScene::nextBtnPressed() {

@@ -1,6 +1,7 @@
 // The reward screen after a dish: the decorated kitchen rebuilt from the player's choices
-// with the finished dish on the table, an automatic photo a second after it opens, and
-// rising stars. Next leads back to the dish choice.
+// with the finished dish on the table, an automatic photo a second after it opens, the
+// "game_end" interstitial once that photo is saved, and rising stars. Next leads back to
+// the dish choice.
 #pragma once
 
 #include "BaseScene.h"
@@ -17,6 +18,10 @@ public:
     void addDefaultBGEWlements();
     // The automatic photo and the stars.
     void startup();
+    // Counts the photos, so that the interstitial knows which one is the automatic photo.
+    void onCameraButtonClicked() override;
+    // After the automatic photo's screenshot call: the interstitial follows it.
+    void onPhotoTaken() override;
 
     void nextBtnPressed() override;
     // The back button is hidden here: back does nothing.
@@ -29,4 +34,10 @@ private:
     void addJuice();
     void addNoodles();
     void addCake(engine::Sprite* table);
+    // The "game_end" interstitial, on the frame after the automatic photo's screenshot call.
+    void showEndInterstitial();
+
+    int photosStarted = 0;         // camera flows begun on this visit, the automatic one too
+    int photosSaved = 0;           // of those, the ones whose screenshot has been asked for
+    int automaticPhotoNumber = 0;  // which of them the automatic photo is; 0 before it starts
 };

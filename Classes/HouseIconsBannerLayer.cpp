@@ -4,9 +4,9 @@
 #include <string>
 
 #include "CrossPromo.h"
+#include "ExitGuard.h"
 #include "GameManager.h"
 #include "GoogleAnalyticsX.h"
-#include "JavaStaticCall.h"
 #include "PelkoAdServiceX.h"
 #include "engine/core/Director.h"
 #include "engine/render/TextureCache.h"
@@ -42,11 +42,6 @@ const char* publisherPicture(int brand, int orientation) {
     }
     return kokomalu ? "CrossPromoX/cpx_banner_kokomalu_landscape.png"
                     : "CrossPromoX/cpx_banner_pelkoapps_landscape.png";
-}
-
-void openUrl(const std::string& url) {
-    JavaStaticCall::callVoid(JavaStaticCall::kEngineActivityClass, "openURL",
-                             "(Ljava/lang/String;)V", url);
 }
 
 std::string text(engine::String* string) {
@@ -123,11 +118,21 @@ void HouseIconsBannerLayer::addGameItems() {
     addChild(menu, kMenuZ);
 }
 
+bool HouseIconsBannerLayer::isShownIn(const engine::Node* scene) {
+    if (!scene) return false;
+    for (const engine::Node* layer : scene->children()) {
+        for (const engine::Node* child : layer->children()) {
+            if (dynamic_cast<const HouseIconsBannerLayer*>(child)) return true;
+        }
+    }
+    return false;
+}
+
 void HouseIconsBannerLayer::gameItemCallBack(engine::MenuItem* sender) {
     auto* record = sender ? gameItems->at<CrossPromo>(sender->tag()) : nullptr;
     if (!record) return;
     GoogleAnalyticsX::GA_sendEvent(kCategory, kAppAction, text(record->getPackageName()));
-    openUrl(text(record->getMarketUrl()));
+    ExitGuard::openURL(text(record->getMarketUrl()));
 }
 
 void HouseIconsBannerLayer::publisherURLCallBack() {
@@ -136,5 +141,5 @@ void HouseIconsBannerLayer::publisherURLCallBack() {
     GoogleAnalyticsX::GA_sendEvent(kCategory, kPublisherAction, publisher);
     engine::RefPtr<engine::String> url =
         engine::String::createWithFormat(kPublisherSearchFormat, publisher.c_str());
-    openUrl(url->text());
+    ExitGuard::openURL(url->text());
 }

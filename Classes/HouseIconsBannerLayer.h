@@ -23,6 +23,10 @@ public:
     void gameItemCallBack(engine::MenuItem* sender);
     void publisherURLCallBack();
 
+    // Whether a strip is part of `scene`: screens add it to their layer, a child of the
+    // scene. Other promotions at the top edge give way to it.
+    static bool isShownIn(const engine::Node* scene);
+
     engine::Size winSize;                       // the window, when the banner was made
     engine::RefPtr<engine::Array> gameItems;    // CrossPromo records offered
     engine::RefPtr<engine::Array> itemButtons;  // the banner's menu items

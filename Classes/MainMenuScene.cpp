@@ -4,11 +4,11 @@
 
 #include "ActionsManager.h"
 #include "DecorationScene.h"
+#include "ExitGuard.h"
 #include "GameManager.h"
 #include "GoogleAnalyticsX.h"
 #include "PelkoAdServiceX.h"
 #include "PelkoPrivacyPolicyX.h"
-#include "RateX.h"
 #include "SoundManager.h"
 #include "engine/core/Director.h"
 #include "engine/platform/SettingsStore.h"
@@ -154,14 +154,14 @@ void MainMenuScene::playButtonCallBack(engine::Ref*) {
 void MainMenuScene::moreFunButtonCallBack(engine::Ref*) {
     GoogleAnalyticsX::GA_sendEvent("Game_Play", "Button", "More Fun");
     SoundManager::sharedSoundManager()->playButtonClick();
-    PelkoAdServiceX::sharedPelkoAdServiceX()->PAS_CB_ShowMoreApps();
+    ExitGuard::showMoreApps();
 }
 
 void MainMenuScene::feedbackButtonCallBack(engine::Ref*) {
     SoundManager::sharedSoundManager()->playButtonClick();
     GoogleAnalyticsX::GA_sendEvent("Networking", "Share", "Rate");
     removePrivacyOverlay();
-    RateX::rateApp("");
+    ExitGuard::rateApp();
 }
 
 void MainMenuScene::ppxBtnCalled(engine::Ref*) {

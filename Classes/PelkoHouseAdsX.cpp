@@ -5,13 +5,14 @@
 
 #include <climits>
 
-#include "JavaStaticCall.h"
+#include "ExitGuard.h"
+#include "HouseIconsBannerLayer.h"
+#include "ShownScene.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Transitions.h"
 
 namespace {
 
@@ -52,14 +53,6 @@ PelkoHouseAdsX* PelkoHouseAdsX::sharedPelkoHouseAdsX() {
         return created;
     }();
     return instance;
-}
-
-engine::Scene* PelkoHouseAdsX::hostScene() {
-    engine::Scene* running = engine::Director::shared().runningScene();
-    if (auto* transition = dynamic_cast<engine::TransitionScene*>(running)) {
-        return transition->inScene();
-    }
-    return running;
 }
 
 void PelkoHouseAdsX::updateNotificationNode() {
@@ -137,7 +130,7 @@ void PelkoHouseAdsX::PHA_showHouseInterstitialAd() {
     interstitialMenu->runAction(
         engine::EaseBackOut::create(engine::MoveTo::create(kSlideInSeconds, engine::Point(0, 0))));
 
-    if (engine::Scene* host = hostScene()) attachInterstitial(host);
+    if (engine::Scene* host = shownScene()) attachInterstitial(host);
     updateNotificationNode();
 }
 
@@ -177,17 +170,20 @@ void PelkoHouseAdsX::PHA_CrossClicked(engine::Ref* /*sender*/) {
 }
 
 void PelkoHouseAdsX::PHA_GotoStore() {
-    JavaStaticCall::callVoid(JavaStaticCall::kEngineActivityClass, "openURL",
-                             "(Ljava/lang/String;)V", kMarketUrl);
+    ExitGuard::openURL(kMarketUrl);
 }
 
 // --- Per frame ---------------------------------------------------------------------------
 
 void PelkoHouseAdsX::visit(engine::DrawList& list, const engine::AffineTransform& /*parent*/) {
-    engine::Scene* host = hostScene();
+    engine::Scene* host = shownScene();
     if (!host) return;
     const engine::AffineTransform hostToWorld = host->nodeToWorldTransform();
-    if (bannerMenu && bannerMenu->parent() != host) {
+    // The icon strip was at the top edge first and promotes the same games: where it is
+    // shown the banner stays out of the scene, neither drawn over it nor taking its taps.
+    if (bannerMenu && HouseIconsBannerLayer::isShownIn(host)) {
+        if (bannerMenu->parent()) bannerMenu->removeFromParentAndCleanup(false);
+    } else if (bannerMenu && bannerMenu->parent() != host) {
         bannerMenu->removeFromParentAndCleanup(false);
         host->addChild(bannerMenu.get(), kBannerZ);
         // The scene has been drawn already this frame; the banner joins it now.

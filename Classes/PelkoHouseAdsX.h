@@ -46,8 +46,6 @@ public:
 private:
     PelkoHouseAdsX() = default;
 
-    // The scene house ads belong to: the running one, or the incoming one of a transition.
-    static engine::Scene* hostScene();
     // Moves the interstitial's backdrop and menu into `host`.
     void attachInterstitial(engine::Scene* host);
     // Keeps the director visiting us while anything is shown.

@@ -61,8 +61,8 @@ constexpr double kMessageX = 0.5;     // of W
 constexpr double kMessageY = 0.74;    // of H
 constexpr int kKeypadMenuZ = 1;
 constexpr int kTouchPriority = INT_MIN + 1;  // one above the lowest
-// The keys come before the buttons of the scene underneath where they overlap.
-constexpr int kKeyTouchPriority = engine::Menu::kDefaultTouchPriority - 1;
+// The keys are the only handlers ahead of the gate's own, which swallows the rest.
+constexpr int kKeyTouchPriority = INT_MIN;
 
 // --- Question and answer -------------------------------------------------------------------
 constexpr int kMaxDigits = 3;
@@ -172,6 +172,8 @@ void PelkoParentalGateX::setKeypad() {
     engine::MenuItem* cancel =
         key(engine::menuCallback(this, &PelkoParentalGateX::removeFromParentWithAnimation));
     engine::MenuItem* done = key(engine::menuCallback(this, &PelkoParentalGateX::doneBtnCallback));
+    cancelButton = cancel;
+    doneButton = done;
     const double bw = cancel->contentSize().width;
     const double bh = cancel->contentSize().height;
     cancel->setPosition(static_cast<float>(kCancelX * bw), static_cast<float>(kZeroKeyY * bh));
@@ -264,6 +266,8 @@ void PelkoParentalGateX::removeFromParentWithAnimation(engine::Ref*) {
 }
 
 void PelkoParentalGateX::close() {
+    // On its way out the gate lets the scene have its touches again.
+    setTouchEnabled(false);
     const double flyOutPoints = kFlyOutHeights * gateBackground->contentSize().height;
     runAction(engine::Sequence::create(
         {engine::EaseElasticOut::create(
@@ -280,8 +284,6 @@ void PelkoParentalGateX::onEnter() {
         engine::MoveBy::create(kDropInSeconds,
                                {0, static_cast<float>(-kDropInHeights * contentSize().height)}),
         kDropInPeriod));
-    // From here the keys, as menus, take the taps; the rest reach the scene underneath.
-    setTouchEnabled(false);
 }
 
 void PelkoParentalGateX::removeFromParent() {
@@ -290,4 +292,8 @@ void PelkoParentalGateX::removeFromParent() {
 
 void PelkoParentalGateX::registerWithTouchDispatcher() {
     engine::Director::shared().touchDispatcher().addTargetedDelegate(this, kTouchPriority, true);
+}
+
+bool PelkoParentalGateX::touchBegan(engine::Touch* /*touch*/) {
+    return true;
 }

@@ -1,7 +1,8 @@
 // The parental gate: an overlay that drops in with a random addition or subtraction and a
 // keypad, so that a grown-up confirms an action. A correct "Done" calls the done call-back;
 // every close calls the cancel call-back. Once closing has begun, further presses of
-// "Done" and "Cancel" are ignored, so each call-back runs at most once per gate.
+// "Done" and "Cancel" are ignored, so each call-back runs at most once per gate. Until then
+// it swallows every touch that misses its keys: nothing underneath can be tapped through it.
 #pragma once
 
 #include "engine/base/Containers.h"
@@ -28,11 +29,14 @@ public:
     static PelkoParentalGateX* layer() { return create(); }
 
     bool init() override;
-    // Drops in from one window height above and stops taking touches of its own.
+    // Drops in from one window height above.
     void onEnter() override;
     // Leaves the parent, with cleanup, when there is one.
     void removeFromParent() override;
+    // Ahead of every handler but the gate's own keys, swallowing.
     void registerWithTouchDispatcher() override;
+    // Claims every touch, so that none reaches the scene under the gate.
+    bool touchBegan(engine::Touch* touch) override;
 
     void numericBtnCallback(engine::Ref* key);
     void doneBtnCallback();
@@ -47,6 +51,8 @@ public:
     engine::Sprite* gateBackground = nullptr;     // weak: our child; parent of the rest
     engine::Label* answerLabel = nullptr;         // weak
     engine::RefPtr<engine::Array> keypadButtons;  // the ten digit keys, by digit
+    engine::MenuItem* cancelButton = nullptr;     // weak: closes the gate, nothing else
+    engine::MenuItem* doneButton = nullptr;       // weak: checks the typed answer
     engine::Size winSize;
     engine::Ref* callbackTarget = nullptr;  // not retained
     ObjectCallback doneSelector = nullptr;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "BuildSettings.h"
-#include "JavaStaticCall.h"
+#include "ExitGuard.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/EaseActions.h"
 #include "engine/action/InstantActions.h"
@@ -23,15 +23,13 @@
 
 namespace {
 
-// --- Pictures, font and host call ----------------------------------------------------------
+// --- Pictures and font ---------------------------------------------------------------------
 constexpr const char* kPanelPicture = "PelkoParentalControls/ppx_background.png";
 constexpr const char* kHeaderPicture = "PelkoParentalControls/ppx_header.png";
 constexpr const char* kIconPicture = "Icon@2x.png";
 constexpr const char* kAcceptPicture = "PelkoParentalControls/ppx_accept.png";
 constexpr const char* kFont = "Arial";
 constexpr const char* kLinkText = "Privacy Policy";
-constexpr const char* kOpenUrlMethod = "openURL";
-constexpr const char* kOpenUrlSignature = "(Ljava/lang/String;)V";
 
 // --- Layout: W, H are the panel's size, csf the content scale factor -----------------------
 constexpr float kFontPoints = 20;        // divided by csf
@@ -190,8 +188,7 @@ void PelkoPrivacyPolicyX::registerWithTouchDispatcher() {
 }
 
 void PelkoPrivacyPolicyX::privacyPolicyLinkCallback() {
-    JavaStaticCall::callVoid(JavaStaticCall::kEngineActivityClass, kOpenUrlMethod,
-                             kOpenUrlSignature, BuildSettings::kPrivacyPolicyUrl);
+    ExitGuard::openURL(BuildSettings::kPrivacyPolicyUrl);
 }
 
 void PelkoPrivacyPolicyX::okayBtnCallback(engine::Ref*) {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "CrossPromo.h"
+#include "ExitGuard.h"
 #include "GameManager.h"
 #include "GoogleAnalyticsX.h"
-#include "JavaStaticCall.h"
 #include "PelkoAdServiceX.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
@@ -201,6 +201,5 @@ void PlayGameScene::gameItemCallBack(engine::MenuItem* sender) {
     auto* record = sender ? gameItems->at<CrossPromo>(sender->tag()) : nullptr;
     if (!record) return;
     GoogleAnalyticsX::GA_sendEvent(kCategory, "Scene>MarketAppURL", text(record->getPackageName()));
-    JavaStaticCall::callVoid(JavaStaticCall::kEngineActivityClass, "openURL",
-                             "(Ljava/lang/String;)V", text(record->getMarketUrl()));
+    ExitGuard::openURL(text(record->getMarketUrl()));
 }

@@ -253,29 +253,42 @@ def house_banner(svg):
         svg.path(round_poly(star_pts(x, 45, 10, 4.5), 1), SUNSHINE)
 
 
+# The poster's four games: the first four promoted games, drawn as their own icons.
+POSTER_GAMES = ("pipkinpets", "mossyfarm", "bloopsea", "trundletrain")
+
+
+def ad_badge(svg, x, y):
+    """The "Ad" mark that tells a grown-up (and a store reviewer) this is an advert."""
+    svg.path(rrect(x, y, 64, 36, 18), SUNSHINE, INK, 3)
+    svg.label(x + 32, y + 27, "Ad", 24, INK, weight=900)
+
+
 @drawing("house_poster")
 def house_poster(svg):
     w, h = svg.w, svg.h          # authored at on-screen proportions 640 x 640
     b = BRANDS["pelko"]
     svg.path(rrect(2, 2, w - 4, h - 4, 30), b["back"], INK, 4)
-    pelican(svg, 130, 130, 70, 5)
-    wordmark(svg, "pelko", 400, 140, 62)
-    svg.label(400, 190, "Fun games for little ones", 28, light(SKY, 0.5), weight=700)
-    colours = ("#BDEFD9", "#FFE680", "#7FE0E6", "#FFB870")
-    for k in range(4):
-        x = 80 + k * 126
-        svg.rect(x, 240, 102, 102, colours[k], r=20, ow=4, size=100)
-    # the four tiles get the promoted games' motifs in simple form
-    svg.circle(131, 291, 26, "#F2C48D", ow=3, size=40)
-    svg.blob("M236 320 V290 L257 274 L278 290 V320Z", STRAWBERRY, size=30, ow=3)
-    svg.circle(383, 291, 24, SKY, ow=3, size=40)
-    svg.circle(509, 284, 20, LEAF, ow=3, size=36)
-    svg.path("M487 296 L497 290 L509 298 L521 290 L531 296 Q531 322 509 322 Q487 322 487 296Z", CREAM, INK, 3)
+    ad_badge(svg, 22, 22)
+    pelican(svg, 118, 145, 56, 5)
+    wordmark(svg, "pelko", 420, 150, 60)
+    svg.label(420, 200, "More games for little ones", 28, light(SKY, 0.5), weight=700)
+    tile, step, top = 102, 126, 240
+    outline = svg.ow
+    for k, game in enumerate(POSTER_GAMES):
+        x = 80 + k * step
+        corner = rrect(x, top, tile, tile, 20)
+        svg.begin(clip=svg.clip(corner))
+        svg.begin(transform="translate(%s %s) scale(%s)" % (f(x), f(top), f(tile / 64.0)))
+        promo_icon(svg, game)
+        svg.end()
+        svg.end()
+        svg.path(corner, "none", INK, 4)
+    svg.ow = outline
     # clear place for the store badge: 190 x 48 round (333, 435)
     svg.path(rrect(333 - 105, 435 - 32, 210, 64, 32), light(b["back"], 0.12))
     for x, y in ((60, 560), (580, 560), (560, 420), (90, 440)):
         svg.path(round_poly(star_pts(x, y, 16, 7), 2), SUNSHINE)
-    svg.label(w / 2, 560, "Tap to play!", 40, WHITE)
+    svg.label(w / 2, 560, "Ask a grown-up", 40, WHITE)
 
 
 @drawing("house_close")

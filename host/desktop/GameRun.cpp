@@ -13,6 +13,7 @@
 
 #include "DesktopJavaHost.h"
 #include "EngineInput.h"
+#include "ExitGuard.h"
 #include "FrameCapture.h"
 #include "FrameClock.h"
 #include "MainMenuScene.h"
@@ -120,6 +121,7 @@ void setUpEngine(const LaunchOptions& options) {
     // A headless run has no one to close a box: it is logged and recorded instead.
     engine::setMessageBoxesUseWindows(!options.headless);
     if (!options.serverUrl.empty()) PelkoGRPServer::instance()->setServerBaseUrl(options.serverUrl);
+    ExitGuard::setGateOn(options.parentalGate);
 }
 
 // Window events: the mouse is one finger, Escape and Backspace are the back key, and

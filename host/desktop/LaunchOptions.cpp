@@ -16,7 +16,8 @@ constexpr const char* kUsage =
     "usage: plumcrest [--headless] [--size WxH] [--data-dir DIR] [--gallery DIR]\n"
     "                 [--server URL] [--offline] [--signed-in] [--ads fill|fail|off]\n"
     "                 [--script FILE] [--shots DIR] [--seconds N] [--mute] [--seed N]\n"
-    "                 [--monkey SEED] [--timings] [--draw all|shots]\n";
+    "                 [--monkey SEED] [--timings] [--draw all|shots]\n"
+    "                 [--parental-gate on|off]\n";
 
 bool parseUnsigned(const std::string& text, std::uint32_t& value) {
     const char* end = text.data() + text.size();
@@ -150,6 +151,11 @@ ParsedOptions parseLaunchOptions(const std::vector<std::string>& arguments,
             } else {
                 return fail("--draw needs all or shots, not '" + text + "'");
             }
+        } else if (name == "--parental-gate") {
+            if (!value(text)) return fail("--parental-gate needs on or off");
+            if (text != "on" && text != "off")
+                return fail("--parental-gate needs on or off, not '" + text + "'");
+            options.parentalGate = text == "on";
         } else if (name == "--seconds") {
             double seconds = 0;
             if (!value(text) || !parseSeconds(text, seconds))

@@ -31,6 +31,7 @@ struct LaunchOptions {
     std::optional<std::uint32_t> monkeySeed;
     bool timings = false;
     DrawMode draw = DrawMode::All;
+    bool parentalGate = true;  // off: links, rating and more games open at one tap
 };
 
 // Either the options or a one-line reason the command line was refused.

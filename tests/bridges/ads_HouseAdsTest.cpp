@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transitions.h"
+#include "support/ParentalGateOff.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ struct ButtonScene {
 
 class HouseAdsTest : public adstest::AdServiceTest {
 protected:
+    ParentalGateOff gateOff;
     engine::MenuItemImage* bannerItem() const {
         return static_cast<engine::MenuItemImage*>(houseAds().bannerMenu->children().front());
     }

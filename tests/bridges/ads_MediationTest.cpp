@@ -278,21 +278,35 @@ void interstitialCases(std::vector<MediationCase>& cases) {
                      {},
                      {interstitialLine("Failed to Load", "Chartboost", "game_start")},
                      kDefaults});
-    cases.push_back({"an exhausted placement requests House Ads and shows the house interstitial",
+    cases.push_back({"an exhausted game_end requests House Ads and shows the house interstitial",
+                     nullptr,
+                     [](Service& s) {
+                         s.PAS_InterstitialFailedToLoad(6, "game_end");
+                         s.PAS_ShowInterstitial("game_end");
+                     },
+                     {event(kCross, kFailed, "Interstitial_Failed_Chartboost"),
+                      event(kCross, kRequested, "Interstitial_Requested_House Ads"),
+                      event(kCross, kServed, "Interstitial_Served_House Ads")},
+                     {interstitialLine("Failed to Load", "Chartboost", "game_end"),
+                      interstitialLine("Init", "PelkoHouseAd", "game_end"),
+                      interstitialLine("Show", "PelkoHouseAd", "game_end")},
+                     "game_start [5 6] @0 | game_mid - @0 | game_end [6] @1 | "
+                     "game_incentive [5] @0 | banner [8] @0 | ads on",
+                     houseInterstitialShown});
+    // Right after a child pressed play, a full-screen ad of our own would interrupt the game.
+    cases.push_back({"an exhausted game_start requests House Ads but shows no interstitial",
                      [](Service& s) { s.PAS_InterstitialFailedToLoad(5, "game_start"); },
                      [](Service& s) {
                          s.PAS_InterstitialFailedToLoad(6, "game_start");
                          s.PAS_ShowInterstitial("game_start");
                      },
                      {event(kMoney, kFailed, "Interstitial_Failed_Chartboost"),
-                      event(kMoney, kRequested, "Interstitial_Requested_House Ads"),
-                      event(kMoney, kServed, "Interstitial_Served_House Ads")},
+                      event(kMoney, kRequested, "Interstitial_Requested_House Ads")},
                      {interstitialLine("Failed to Load", "Chartboost", "game_start"),
-                      interstitialLine("Init", "PelkoHouseAd", "game_start"),
-                      interstitialLine("Show", "PelkoHouseAd", "game_start")},
+                      interstitialLine("Init", "PelkoHouseAd", "game_start")},
                      "game_start [5 6] @2 | game_mid - @0 | game_end [6] @0 | "
                      "game_incentive [5] @0 | banner [8] @0 | ads on",
-                     houseInterstitialShown});
+                     [] { return !houseInterstitialShown(); }});
     cases.push_back({"an exhausted placement ignores any further failure report",
                      [](Service&) { setPlacement("game_end", {}); },
                      [](Service& s) { s.PAS_InterstitialFailedToLoad(-1, "game_end"); },
@@ -388,6 +402,16 @@ void superCrossPromoCases(std::vector<MediationCase>& cases) {
           interstitialLine("Init", "Chartboost", "game_end")},
          "game_start [5 6] @1 | game_mid - @0 | game_end [6] @0 | game_incentive [5] @0 | "
          "banner [8] @0 | ads on"});
+    cases.push_back({"super cross-promo mode fills no game_start with the house interstitial",
+                     [](Service& s) {
+                         setSuperCrossPromo(true, true);
+                         s.PAS_InterstitialFailedToLoad(6, "game_end");
+                     },
+                     [](Service& s) { s.PAS_ShowInterstitial("game_start"); },
+                     {},
+                     {},
+                     "",
+                     [] { return !houseInterstitialShown(); }});
     cases.push_back({"the mode is not read before the game manager holds the facade",
                      [](Service&) { setSuperCrossPromo(true, false); },
                      [](Service& s) { s.PAS_ShowInterstitial("game_start"); },

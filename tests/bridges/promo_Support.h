@@ -15,6 +15,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileSystem.h"
 #include "support/HeadlessHarness.h"
+#include "support/ParentalGateOff.h"
 #include "support/jvm_host.h"
 
 namespace promo_test {
@@ -97,6 +98,7 @@ protected:
     }
 
 private:
+    ParentalGateOff gateOff_;
     std::unique_ptr<plumcrest::headless::HeadlessHarness> harness_;
 };
 

@@ -27,6 +27,7 @@ TEST(LaunchOptions, DefaultsMatchAPlainDesktopRun) {
     EXPECT_EQ(o.frameHeightPixels, 768);
     EXPECT_EQ(o.ads, AdsMode::Fail);
     EXPECT_EQ(o.draw, DrawMode::All);
+    EXPECT_TRUE(o.parentalGate);
     EXPECT_FALSE(o.stopAfterSeconds.has_value());
     EXPECT_FALSE(o.seed.has_value());
     EXPECT_EQ(o.dataDirectory, "/home/cook/.local/share/plumcrest");
@@ -75,6 +76,11 @@ TEST(LaunchOptions, EveryOptionReachesItsField) {
     EXPECT_EQ(o.draw, DrawMode::Shots);
 }
 
+TEST(LaunchOptions, ParentalGateIsOnUnlessTurnedOff) {
+    EXPECT_TRUE(parseLaunchOptions({"--parental-gate", "on"}, kHomeOnly).options.parentalGate);
+    EXPECT_FALSE(parseLaunchOptions({"--parental-gate", "off"}, kHomeOnly).options.parentalGate);
+}
+
 TEST(LaunchOptions, RefusesBadCommandLines) {
     const std::vector<std::vector<std::string>> refused = {{"--fullscreen"},
                                                            {"headless"},
@@ -86,6 +92,8 @@ TEST(LaunchOptions, RefusesBadCommandLines) {
                                                            {"--ads", "maybe"},
                                                            {"--ads"},
                                                            {"--draw", "none"},
+                                                           {"--parental-gate", "maybe"},
+                                                           {"--parental-gate"},
                                                            {"--seconds", "-1"},
                                                            {"--seconds", "forever"},
                                                            {"--seed", "-3"},

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "AdPictures.h"
 #include "BuildSettings.h"
 #include "LauncherProcess.h"
-#include "engine/platform/ImageCodec.h"
 
 namespace e2e {
 namespace {
@@ -72,61 +72,6 @@ std::size_t countOf(const std::vector<std::string>& trail, const std::string& ne
     return count;
 }
 
-std::optional<engine::Image> decodedPng(const std::string& path) {
-    const std::string bytes = readFile(path);
-    return engine::decodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())
-        .image;
-}
-
-// How many of a row of sample points of `picture`, placed with its top-left corner at
-// (left, top) of `shot`, match the shot within a small tolerance.
-int matchingSamples(const engine::Image& shot, const engine::Image& picture, int left, int top) {
-    constexpr int kSamples = 16;
-    constexpr int kTolerance = 6;
-    int matching = 0;
-    for (int i = 0; i < kSamples; ++i) {
-        const int x = picture.width * (2 * i + 1) / (2 * kSamples);
-        const int y = picture.height / 2;
-        const engine::Color4B expected = picture.pixelAt(x, y);
-        const engine::Color4B actual = shot.pixelAt(left + x, top + y);
-        const auto near = [](int a, int b) { return a - b <= kTolerance && b - a <= kTolerance; };
-        if (near(expected.r, actual.r) && near(expected.g, actual.g) &&
-            near(expected.b, actual.b)) {
-            ++matching;
-        }
-    }
-    return matching;
-}
-
-// Whether the shot shows the house banner across the top edge of the 1024-wide window.
-bool showsHouseBanner(const std::string& shotPath) {
-    const auto shot = decodedPng(shotPath);
-    const auto banner = decodedPng(std::string(PLUMCREST_RESOURCE_DIR) +
-                                   "/Images/PelkoHouseAds/Pelko_House_Banner_Portrait.png");
-    if (!shot || !banner) return false;
-    return matchingSamples(*shot, *banner, (shot->width - banner->width) / 2, 0) >= 14;
-}
-
-// Whether the shot shows the house interstitial over the middle of the window: most of a
-// row across it takes the backdrop colour of its picture (the colour at its
-// centre), which no scene of the game uses.
-bool showsHouseInterstitial(const std::string& shotPath) {
-    const auto shot = decodedPng(shotPath);
-    const auto picture = decodedPng(std::string(PLUMCREST_RESOURCE_DIR) +
-                                    "/Images/PelkoHouseAds/Pelko_House_Interstitial_Portrait.png");
-    if (!shot || !picture) return false;
-    constexpr int kRowFromTop = 57;  // percent: between the icons and the store badge
-    const engine::Color4B backdrop = picture->pixelAt(picture->width / 2, picture->height / 2);
-    const auto near = [](int a, int b) { return a - b <= 6 && b - a <= 6; };
-    int matching = 0, samples = 0;
-    for (int x = shot->width / 4; x < shot->width * 3 / 4; x += 8, ++samples) {
-        const engine::Color4B actual = shot->pixelAt(x, shot->height * kRowFromTop / 100);
-        if (near(actual.r, backdrop.r) && near(actual.g, backdrop.g) && near(actual.b, backdrop.b))
-            ++matching;
-    }
-    return matching * 2 > samples;
-}
-
 LauncherResult play(const ScratchFolder& folder, const char* adsMode) {
     return runLauncher({"--headless", "--ads", adsMode, "--data-dir", folder / "data", "--shots",
                         folder / "shots", "--script", kScript});
@@ -164,10 +109,13 @@ TEST(AdsRun, FailingNetworksWalkEachPlacementToHouseAds) {
                                      "Network: House Ads"),
               std::string::npos);
     EXPECT_TRUE(showsHouseBanner(folder / "shots/kitchen_after_play.png"));
-    // The play button shows the exhausted start placement's house interstitial; its cross
-    // closes it and the kitchen is left.
-    EXPECT_TRUE(showsHouseInterstitial(folder / "shots/interstitial_after_play.png"));
+    // The start placement is exhausted, but the house interstitial never follows play: the
+    // child who pressed it sees the kitchen, not a full-screen ad.
+    EXPECT_FALSE(showsHouseInterstitial(folder / "shots/interstitial_after_play.png"));
     EXPECT_FALSE(showsHouseInterstitial(folder / "shots/kitchen_after_play.png"));
+    EXPECT_EQ(
+        run.standardError.find("Method: Show | Network: PelkoHouseAd | Placement: game_start"),
+        std::string::npos);
 }
 
 TEST(AdsRun, FillingNetworksAreAskedOnceAndNothingFails) {

@@ -14,10 +14,11 @@ namespace {
 
 constexpr const char* kMonkeyRunSeconds = "150";
 
-LauncherResult runMonkey(const std::string& seed, const ScratchFolder& data, const char* seconds) {
+LauncherResult runMonkey(const std::string& seed, const ScratchFolder& data, const char* seconds,
+                         const char* parentalGate = "on") {
     return runLauncher({"--headless", "--offline", "--draw", "shots", "--monkey", seed, "--seconds",
                         seconds, "--data-dir", data.path().string(), "--shots",
-                        data.path().string()});
+                        data.path().string(), "--parental-gate", parentalGate});
 }
 
 // The report without its wall-time line, the one part that may differ between two runs.
@@ -59,7 +60,9 @@ TEST(MonkeyRun, SeveralSeedsPlayMinutesWithoutAFailure) {
     for (const char* seed : {"11", "23", "47", "90"}) {
         SCOPED_TRACE(std::string("seed ") + seed);
         ScratchFolder data;
-        const LauncherResult run = runMonkey(seed, data, kMonkeyRunSeconds);
+        // A grown-up's sum holds a monkey up for minutes: these runs go without the gate,
+        // which OneSeedPlaysOneRun keeps.
+        const LauncherResult run = runMonkey(seed, data, kMonkeyRunSeconds, "off");
         EXPECT_EQ(run.exitStatus, 0) << run.standardOutput << run.standardError;
         const std::string report = reportWithoutTimings(run.standardOutput);
         EXPECT_NE(report.find("monkey: passed"), std::string::npos) << report;

@@ -43,7 +43,7 @@ TEST(PromoStartUp, EachStartReachesTheMainMenuThroughTheSplashAndThePlayScene) {
     } cases[] = {
         {"offline", {"--offline"}, false, nullptr, {"1_splash", "2_play", "3_menu"}, false},
         {"online",
-         {},
+         {"--parental-gate", "off"},  // the banner tap opens its link at once
          true,
          "/rest/game/impl/",
          {"1_splash", "2_play", "3_menu", "4_banner"},

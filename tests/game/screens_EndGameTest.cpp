@@ -5,6 +5,7 @@
 #include "EndGameScene.h"
 #include "Fruit.h"
 #include "GamesSelection.h"
+#include "PelkoAdServiceX.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ParticleSystem.h"
 #include "screens_Fixture.h"
@@ -229,6 +230,47 @@ TEST_F(EndGameTest, ThePhotoTakesItselfOnceASecondInAndTheCameraAddsMore) {
     EXPECT_EQ(callsOf("saveScreenshotToGallery").size(), 2u);
     EXPECT_EQ(analyticsEvents(), (std::vector<Event>{{"Engagement", "Share", "Picture"},
                                                      {"Engagement", "Share", "Picture"}}));
+}
+
+// The host methods of the photo and of the end interstitial (Chartboost with the built-in
+// lists), in the order the game called them.
+std::vector<std::string> photoAndAdTrail(const std::vector<jvmhost::RecordedCall>& calls) {
+    std::vector<std::string> trail;
+    for (const auto& call : calls) {
+        if (call.method == "saveScreenshotToGallery" || call.method == "showInterstitial") {
+            trail.push_back(call.method);
+        }
+    }
+    return trail;
+}
+
+TEST_F(EndGameTest, TheEndInterstitialFollowsTheAutomaticPhotoEvenAfterAnEarlyCameraPress) {
+    const struct {
+        const char* name;
+        double cameraPressSeconds;  // negative: no press
+        std::vector<std::string> trail;
+    } cases[] = {
+        {"no press", -1, {"saveScreenshotToGallery", "showInterstitial"}},
+        {"a press before the automatic photo",
+         0.4,
+         {"saveScreenshotToGallery", "saveScreenshotToGallery", "showInterstitial"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PelkoAdServiceX::sharedPelkoAdServiceX()->PAS_Initialize();
+        host().reset();
+        EndGameScene* end = run<EndGameScene>(&EndGameScene::scene);
+        EXPECT_TRUE(callsOf("showInterstitial").empty()) << "nothing as the scene opens";
+        if (c.cameraPressSeconds >= 0) {
+            harness().advance(c.cameraPressSeconds);
+            harness().tapNode(end->cameraButton);
+        }
+        // The automatic photo is saved 3.2 s in; the ad comes on the next frame.
+        harness().advanceUntil([this] { return !callsOf("showInterstitial").empty(); }, 5);
+        EXPECT_EQ(photoAndAdTrail(host().calls()), c.trail);
+        harness().advance(3);
+        EXPECT_EQ(callsOf("showInterstitial").size(), 1u) << "once per visit";
+    }
 }
 
 TEST_F(EndGameTest, NextSlidesInTheSelection) {

@@ -10,6 +10,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ScrollView.h"
 #include "screens_Fixture.h"
+#include "support/ParentalGateOff.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr const char* kMenuMusic = "Sounds/bgm_main_menu.wav";
 
 class MainMenuTest : public ScreensTest {
 protected:
+    ParentalGateOff gateOff;
     std::vector<PelkoPrivacyPolicyX*> overlaysOf(MainMenuScene* menu) {
         std::vector<PelkoPrivacyPolicyX*> overlays;
         for (engine::Node* child : menu->children()) {
