@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstdio>
 
+#include "BackgroundSurround.h"
 #include "CrossPromoX.h"
 #include "GameManager.h"
 #include "GamesSelection.h"
@@ -120,6 +121,7 @@ void BaseScene::setBackground(const std::string& imagePath) {
     background = engine::Sprite::create(imagePath);
     background->setPosition(window.width * 0.5f, window.height * 0.5f);
     addChild(background, kBackgroundZ);
+    BackgroundSurround::addTo(background);
     backgroundSize = background->contentSize();
     if (GameManager::sharedGameManager()->showIconsBanner) {
         if (engine::Node* banner =
