@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace launcher {
 namespace {
@@ -51,6 +53,33 @@ std::string storeSeed(std::optional<std::uint32_t>& field, const std::string& va
     return {};
 }
 
+// A switch: the option alone turns `Flag` on.
+template <bool LaunchOptions::*Flag>
+std::string switchOn(LaunchOptions& options, const std::string&) {
+    options.*Flag = true;
+    return {};
+}
+
+// One of a few words, each standing for a value of `field`; the refusal lists them.
+template <typename Choice>
+std::string storeChoice(Choice& field, const std::string& value, const char* name,
+                        std::initializer_list<std::pair<const char*, Choice>> choices) {
+    std::string words;
+    std::size_t index = 0;
+    for (const auto& [word, choice] : choices) {
+        if (value == word) {
+            field = choice;
+            return {};
+        }
+        words += (index == 0                    ? ""
+                  : index + 1 == choices.size() ? " or "
+                                                : ", ") +
+                 std::string(word);
+        ++index;
+    }
+    return std::string(name) + " needs " + words + ", not '" + value + "'";
+}
+
 // A non-empty text option; `what` names the value in the refusal.
 std::string storeText(std::string& field, const std::string& value, const char* name,
                       const char* what) {
@@ -60,18 +89,11 @@ std::string storeText(std::string& field, const std::string& value, const char* 
 }
 
 const std::vector<LaunchOption> kOptions = {
-    {"--help", nullptr, "Prints this help and exits (also -h).",
-     [](LaunchOptions& o, const std::string&) {
-         o.help = true;
-         return std::string();
-     }},
+    {"--help", nullptr, "Prints this help and exits (also -h).", switchOn<&LaunchOptions::help>},
     {"--headless", nullptr,
      "Runs without a window: fixed 1/60 s frames as fast as the machine allows, drawn "
      "offscreen, sound recorded instead of played; for tests, scripts and shots.",
-     [](LaunchOptions& o, const std::string&) {
-         o.headless = true;
-         return std::string();
-     }},
+     switchOn<&LaunchOptions::headless>},
     {"--size", "WxH",
      "The window (or headless frame) in pixels, 1024x768 by default; any shape works, "
      "the scenes scale to its height and fill its width.",
@@ -99,29 +121,16 @@ const std::vector<LaunchOption> kOptions = {
          return storeText(o.serverUrl, v, "--server", "a URL");
      }},
     {"--offline", nullptr, "The host reports no network, as a phone in flight mode does.",
-     [](LaunchOptions& o, const std::string&) {
-         o.offline = true;
-         return std::string();
-     }},
+     switchOn<&LaunchOptions::offline>},
     {"--signed-in", nullptr, "The host reports a player signed in to the games service.",
-     [](LaunchOptions& o, const std::string&) {
-         o.signedIn = true;
-         return std::string();
-     }},
+     switchOn<&LaunchOptions::signedIn>},
     {"--ads", "fill|fail|off",
      "What the pretend ad networks do: fill loads every ad (showing is only logged), fail "
      "(the default) answers every request with a failure, off runs a host without them.",
      [](LaunchOptions& o, const std::string& v) {
-         if (v == "fill") {
-             o.ads = AdsMode::Fill;
-         } else if (v == "fail") {
-             o.ads = AdsMode::Fail;
-         } else if (v == "off") {
-             o.ads = AdsMode::Off;
-         } else {
-             return "--ads needs fill, fail or off, not '" + v + "'";
-         }
-         return std::string();
+         return storeChoice(
+             o.ads, v, "--ads",
+             {{"fill", AdsMode::Fill}, {"fail", AdsMode::Fail}, {"off", AdsMode::Off}});
      }},
     {"--script", "FILE",
      "Plays the input script FILE (commands below), then exits 0; a bad line is "
@@ -148,11 +157,7 @@ const std::vector<LaunchOption> kOptions = {
          o.stopAfterSeconds = seconds;
          return std::string();
      }},
-    {"--mute", nullptr, "Plays no sound.",
-     [](LaunchOptions& o, const std::string&) {
-         o.mute = true;
-         return std::string();
-     }},
+    {"--mute", nullptr, "Plays no sound.", switchOn<&LaunchOptions::mute>},
     {"--seed", "N", "Fixes the game's random choices, so a run can be repeated.",
      [](LaunchOptions& o, const std::string& v) { return storeSeed(o.seed, v, "--seed"); }},
     {"--monkey", "SEED",
@@ -160,29 +165,17 @@ const std::vector<LaunchOption> kOptions = {
      "reports the screens reached; exits 1 if the game quits, asserts or gets stuck.",
      [](LaunchOptions& o, const std::string& v) { return storeSeed(o.monkeySeed, v, "--monkey"); }},
     {"--timings", nullptr, "Prints start-up and frame times on exit.",
-     [](LaunchOptions& o, const std::string&) {
-         o.timings = true;
-         return std::string();
-     }},
+     switchOn<&LaunchOptions::timings>},
     {"--draw", "all|shots",
      "Headless: draw every frame (all, the default) or only the frames a shot captures.",
      [](LaunchOptions& o, const std::string& v) {
-         if (v == "all") {
-             o.draw = DrawMode::All;
-         } else if (v == "shots") {
-             o.draw = DrawMode::Shots;
-         } else {
-             return "--draw needs all or shots, not '" + v + "'";
-         }
-         return std::string();
+         return storeChoice(o.draw, v, "--draw",
+                            {{"all", DrawMode::All}, {"shots", DrawMode::Shots}});
      }},
     {"--verbose", nullptr,
      "Shows the whole game log on the terminal; a window session otherwise writes it to "
      "DATA/game.log and shows only warnings and a summary.",
-     [](LaunchOptions& o, const std::string&) {
-         o.verbose = true;
-         return std::string();
-     }},
+     switchOn<&LaunchOptions::verbose>},
 };
 
 // What --help says after the options: the script language, the keys and the files.
