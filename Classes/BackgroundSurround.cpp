@@ -1,5 +1,6 @@
-// The surround draws in the background's own coordinates (it sits at its origin), as far
-// out as the window is wide: enough for any place of the background on any window.
+// The surround draws in the background's own coordinates (it sits at its origin), out to
+// the window's sides: setBackground centres the background, and a transition moves the
+// whole scene, surround and all. A window no wider than the background draws nothing.
 #include "BackgroundSurround.h"
 
 #include <cassert>
@@ -73,9 +74,11 @@ BackgroundSurround* BackgroundSurround::addTo(engine::Sprite* background) {
 
 void BackgroundSurround::draw(engine::DrawList& list, const engine::AffineTransform& nodeToWorld) {
     const auto* background = dynamic_cast<const engine::Sprite*>(parent());
-    if (!background || !background->isVisible()) return;
-    const float reach = engine::Director::shared().winSize().width;
+    if (!background) return;
     const float width = background->contentSize().width;
+    const float reach =
+        (engine::Director::shared().winSize().width - width) * 0.5f + kSeamOverlapPoints;
+    if (reach <= kSeamOverlapPoints) return;
     // The surround sits at the background's origin: its frame is the background's.
     for (const engine::Node* child : background->children()) {
         const auto* behind = dynamic_cast<const engine::Sprite*>(child);
