@@ -24,7 +24,9 @@ def bg_main(svg):
         jar(svg, 620 + i * 70, 470, 46, 56 + (i % 2) * 14, light(c, 0.3), lid)
     hanging_utensils(svg, 700, 110)
     worktop(svg, 600, 768, WOOD_LIGHT, WOOD_MID)
-    for x in (40, 300, 560, 820):
+    # four drawers inside the picture: one crossing a side edge would stretch into a long
+    # drawer front on a wide window
+    for x in (12, 272, 532, 792):
         svg.rect(x, 650, 220, 100, light(WOOD_MID, 0.15), r=10, ow=FURNITURE_INK, highlight=False)
         svg.rect(x + 90, 665, 40, 12, WOOD_DARK, r=6, ow=3, shadow=False, highlight=False)
     svg.flat(ellipse_d(150, 612, 110, 12), INK, 0.18)
