@@ -266,15 +266,8 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         SDL_RenderSetLogicalSize(renderer->sdlRenderer(), surfaceWidth, surfaceHeight);
     engine::DrawingSurface::shared().setRenderer(renderer.get());
 
-    std::unique_ptr<DesktopJavaHost> host = DesktopJavaHost::start(options);
-
-    // The surface is created: the library launches, as on a phone.
-    Java_org_plumcrest_engine_EngineRenderer_nativeInit(nullptr, nullptr, surfaceWidth,
-                                                        surfaceHeight);
-    engine::Director& director = engine::Director::shared();
-    director.setDrawEveryFrame(options.draw == DrawMode::All);
-
-    EngineInput input(director.frameSize());
+    // Opened before the game starts, so a recording that cannot be written stops the run
+    // before anything happens.
     SessionRecorder recorder;
     if (!options.recordPath.empty()) {
         std::string error;
@@ -284,8 +277,18 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
             warn("cannot record into %s: %s", options.recordPath.c_str(), error.c_str());
             return kExitFailure;
         }
-        input.setObserver(&recorder);
     }
+
+    std::unique_ptr<DesktopJavaHost> host = DesktopJavaHost::start(options);
+
+    // The surface is created: the library launches, as on a phone.
+    Java_org_plumcrest_engine_EngineRenderer_nativeInit(nullptr, nullptr, surfaceWidth,
+                                                        surfaceHeight);
+    engine::Director& director = engine::Director::shared();
+    director.setDrawEveryFrame(options.draw == DrawMode::All);
+
+    EngineInput input(director.frameSize());
+    if (recorder.isOpen()) input.setObserver(&recorder);
     ScriptRunner runner(std::move(script), input);
     std::unique_ptr<Monkey> monkey =
         options.monkeySeed ? std::make_unique<Monkey>(*options.monkeySeed, input) : nullptr;

@@ -33,6 +33,7 @@ public:
 
     // Creates `path` and writes the header; false with the reason when it cannot.
     bool open(const std::string& path, const RecordingConditions& conditions, std::string& error);
+    bool isOpen() const { return file_ != nullptr; }
 
     // Called at the start of every frame with the game time stepped so far. Input of the
     // frame is written after a wait that lands the replay on the nearest headless frame,
