@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ActionsManager.h"
+#include "BackgroundSurround.h"
 #include "CrossPromoX.h"
 #include "GameManager.h"
 #include "GamesSelection.h"
@@ -206,6 +207,7 @@ void BaseScene::setBackground(const std::string& imagePath) {
     background = engine::Sprite::create(imagePath);
     background->setPosition(window.width * 0.5f, window.height * 0.5f);
     addChild(background, kBackgroundZ);
+    BackgroundSurround::addTo(background);
     backgroundSize = background->contentSize();
     if (GameManager::sharedGameManager()->showIconsBanner) {
         if (engine::Node* banner =

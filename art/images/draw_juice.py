@@ -3,7 +3,7 @@ lid, button, water and juice whirl, the juice pitcher, and the two
 backgrounds."""
 
 from drawings import drawing
-from scenery import (wall, tiles, worktop, shelf, jar, sky_window, fill_rect, cloud,
+from scenery import (wall, tiles, scallops, worktop, shelf, jar, sky_window, fill_rect, cloud,
                      hanging_utensils, FURNITURE_INK)
 from svgkit import (INK, WHITE, PLUM, SKY, BUBBLEGUM, SUNSHINE, LILAC, LEAF, STRAWBERRY,
                     TANGERINE, MINT, WOOD_LIGHT, WOOD_MID, WOOD_DARK, METAL_LIGHT, METAL_MID,
@@ -24,7 +24,7 @@ def bg_juice(svg):
     for i, c in enumerate((STRAWBERRY, TANGERINE, LEAF, SUNSHINE)):
         svg.circle(660 + i * 76, 204, 22, light(c, 0.25), ow=3, size=44, highlight=False)
     worktop(svg, 468, 768, "#F7F3EE", light(SKY, 0.55))
-    for x in range(0, 1024, 128):
+    for x in range(128, 1024, 128):  # none on the side edges (scenery.SIDE_EDGE_CLEAR)
         svg.path("M%s 500 V768" % x, "none", INK, 2, 0.3)
 
 
@@ -33,15 +33,13 @@ def bg_pouring(svg):
     wall(svg, "#FFF0F3")
     for x in range(0, 1024, 60):
         fill_rect(svg, x, 170, 30, 300, "#FFE4EA")
-    # striped awning below the plain top band
-    d = "M-10 90 H1034 V150"
-    for k in range(16, -1, -1):
-        d += " Q%s 190 %s 150" % (k * 64 + 32, k * 64)
-    d += "Z"
+    # striped awning below the plain top band; its scallops bottom out on the side edges,
+    # which wide windows continue as a straight hem
+    d = "M-32 90 H1056 V150" + scallops(1056, 150, 190)
     cid = svg.clip(d)
     svg.add('<path d="%s" fill="%s"/>' % (d, WHITE))
     svg.begin(clip=cid)
-    for x in range(0, 1024, 64):
+    for x in range(-32, 1024, 64):
         svg.flat("M%s 80h32v120h-32Z" % x, STRAWBERRY, 0.75)
     svg.end()
     svg.path(d, "none", INK, FURNITURE_INK)
@@ -49,7 +47,7 @@ def bg_pouring(svg):
     # café counter 0-300 from the bottom
     svg.path("M-10 468 H1034 V496 H-10Z", "#FBE9D2", INK, FURNITURE_INK)
     fill_rect(svg, 0, 498, 1024, 270, light(MINT, 0.3))
-    for x in range(0, 1024, 96):
+    for x in range(96, 1024, 96):  # none on the side edges (scenery.SIDE_EDGE_CLEAR)
         svg.path("M%s 498 V768" % x, "none", shade(light(MINT, 0.3)), 4)
     fill_rect(svg, 0, 498, 1024, 12, INK, 0.12)
 

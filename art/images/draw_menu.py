@@ -3,7 +3,7 @@ three dish cards."""
 
 from drawings import drawing
 from draw_shared import plum_chef, disc_button
-from scenery import (wall, tiles, planks, worktop, shelf, jar, bunting, sky_window,
+from scenery import (wall, tiles, scallops, planks, worktop, shelf, jar, bunting, sky_window,
                      fill_rect, hanging_utensils, FURNITURE_INK)
 from svgkit import (INK, WHITE, PLUM, SKY, BUBBLEGUM, SUNSHINE, UI_GO, LILAC, LEAF,
                     STRAWBERRY, TANGERINE, MINT, WALL_CREAM, WALL_TILE, WALL_MINT,
@@ -24,7 +24,9 @@ def bg_main(svg):
         jar(svg, 620 + i * 70, 470, 46, 56 + (i % 2) * 14, light(c, 0.3), lid)
     hanging_utensils(svg, 700, 110)
     worktop(svg, 600, 768, WOOD_LIGHT, WOOD_MID)
-    for x in (40, 300, 560, 820):
+    # four drawers inside the picture: one crossing a side edge would stretch into a long
+    # drawer front on a wide window
+    for x in (12, 272, 532, 792):
         svg.rect(x, 650, 220, 100, light(WOOD_MID, 0.15), r=10, ow=FURNITURE_INK, highlight=False)
         svg.rect(x + 90, 665, 40, 12, WOOD_DARK, r=6, ow=3, shadow=False, highlight=False)
     svg.flat(ellipse_d(150, 612, 110, 12), INK, 0.18)
@@ -111,14 +113,11 @@ def bg_selection(svg):
     top = 768 - 230
     svg.path("M-10 %sH1034V%sH-10Z" % (f(top), f(top + 30)), WOOD_LIGHT, INK, FURNITURE_INK)
     fill_rect(svg, 0, top + 32, 1024, 236, WOOD_MID)
-    # cloth hanging over the front
-    d = "M-10 %s H1034 V%s" % (f(top + 30), f(top + 150))
-    for i in range(16, -1, -1):
-        x = i * 64
-        d += " Q%s %s %s %s" % (f(x + 32), f(top + 180), f(x), f(top + 150))
-    d += "Z"
+    # cloth hanging over the front; its scallops bottom out on the side edges, which wide
+    # windows continue as a straight hem
+    d = "M-32 %s H1056 V%s" % (f(top + 30), f(top + 150)) + scallops(1056, top + 150, top + 180)
     svg.path(d, light(STRAWBERRY, 0.55), INK, FURNITURE_INK)
-    for x in range(0, 1024, 64):
+    for x in range(-32, 1024, 64):
         fill_rect(svg, x, top + 30, 32, 120, WHITE, 0.45)
     fill_rect(svg, 0, top + 190, 1024, 40, shade(WOOD_MID), 0.5)
 

@@ -20,6 +20,27 @@ def wall(svg, colour, top=0, bottom=768):
     fill_rect(svg, 0, top, svg.w, bottom - top, colour)
 
 
+# Wide windows continue a background's outermost pixel columns past its sides, so a joint
+# or seam on a side edge would stretch into a band: none is drawn this close to one.
+SIDE_EDGE_CLEAR = 6
+
+
+def near_side_edge(svg, x):
+    return x < SIDE_EDGE_CLEAR or x > svg.w - SIDE_EDGE_CLEAR
+
+
+def scallops(right, cusp_y, dip_y, width=64):
+    """Path segments of scallops from x `right` leftward to x -32 (closed back to the
+    start): cusps at `cusp_y`, dips toward `dip_y` at every multiple of `width`, so the
+    0 and 1024 edges cross a scallop's lowest point."""
+    d = ""
+    x = right
+    while x > -32:
+        d += " Q%s %s %s %s" % (f(x - width / 2), f(dip_y), f(x - width), f(cusp_y))
+        x -= width
+    return d + "Z"
+
+
 def tiles(svg, x0, y0, x1, y1, colour, size=64, offset=False):
     """Square tiles with faint joints."""
     fill_rect(svg, x0, y0, x1 - x0, y1 - y0, colour)
@@ -31,7 +52,8 @@ def tiles(svg, x0, y0, x1, y1, colour, size=64, offset=False):
         shift = size / 2 if offset and row % 2 else 0
         x = x0 + shift
         while x < x1:
-            d += "M%s %sV%s" % (f(x), f(y), f(min(y + size, y1)))
+            if not near_side_edge(svg, x):
+                d += "M%s %sV%s" % (f(x), f(y), f(min(y + size, y1)))
             x += size
         y += size
         row += 1
@@ -50,7 +72,8 @@ def planks(svg, top, bottom=768, colour=FLOOR_WOOD, seam=FLOOR_SEAM, width=None)
         d += "M0 %sH%s" % (f(y), f(w))
         x = (r * 173) % 240
         while x < w:
-            d += "M%s %sV%s" % (f(x), f(y), f(y + step))
+            if not near_side_edge(svg, x):
+                d += "M%s %sV%s" % (f(x), f(y), f(y + step))
             x += 240
     svg.path(d, "none", seam, 3)
     fill_rect(svg, 0, top, w, 6, light(colour, 0.35))

@@ -22,23 +22,36 @@ engine::Point EngineInput::toWindowPoint(ScriptPoint where) const {
             static_cast<float>((1.0 - where.y) * frameSize_.height)};
 }
 
+ScriptPoint EngineInput::toScriptPoint(engine::Point windowPoint) const {
+    return {windowPoint.x / frameSize_.width, 1.0 - windowPoint.y / frameSize_.height};
+}
+
 void EngineInput::fingerDown(engine::Point windowPoint) {
     fingerDown_ = true;
+    if (observer_) observer_->touchDown(toScriptPoint(windowPoint));
     touches().touchesBegan({{kFingerId, windowPoint}});
 }
 
 void EngineInput::fingerMove(engine::Point windowPoint) {
     if (!fingerDown_) return;
+    if (observer_) observer_->touchMove(toScriptPoint(windowPoint));
     touches().touchesMoved({{kFingerId, windowPoint}});
 }
 
 void EngineInput::fingerUp(engine::Point windowPoint) {
     if (!fingerDown_) return;
     fingerDown_ = false;
+    if (observer_) observer_->touchUp(toScriptPoint(windowPoint));
     touches().touchesEnded({{kFingerId, windowPoint}});
 }
 
+void EngineInput::requestShot(const std::string& fileName) {
+    if (observer_) observer_->requestShot(fileName);
+    shots_.push_back(fileName);
+}
+
 void EngineInput::backKey() {
+    if (observer_) observer_->backKey();
     engine::Director::shared().keypadDispatcher().dispatchBack();
 }
 

@@ -17,8 +17,13 @@ public:
     // `frameSizePixels`: the game's frame; a window point is a frame pixel.
     explicit EngineInput(engine::Size frameSizePixels) : frameSize_(frameSizePixels) {}
 
-    // The window point (origin top-left) of a script point (origin lower-left).
+    // The window point (origin top-left) of a script point (origin lower-left), and back.
     engine::Point toWindowPoint(ScriptPoint where) const;
+    ScriptPoint toScriptPoint(engine::Point windowPoint) const;
+
+    // Also hands every input the game takes to `observer` (a session recorder), as script
+    // points; null for none.
+    void setObserver(ScriptInput* observer) { observer_ = observer; }
 
     void fingerDown(engine::Point windowPoint);
     void fingerMove(engine::Point windowPoint);
@@ -29,7 +34,7 @@ public:
     void touchMove(ScriptPoint where) override { fingerMove(toWindowPoint(where)); }
     void touchUp(ScriptPoint where) override { fingerUp(toWindowPoint(where)); }
     void backKey() override;
-    void requestShot(const std::string& fileName) override { shots_.push_back(fileName); }
+    void requestShot(const std::string& fileName) override;
 
     // The shots asked for since the last call, in order.
     std::vector<std::string> takeRequestedShots() { return std::exchange(shots_, {}); }
@@ -38,6 +43,7 @@ private:
     engine::Size frameSize_;
     bool fingerDown_ = false;
     std::vector<std::string> shots_;
+    ScriptInput* observer_ = nullptr;
 };
 
 }  // namespace launcher

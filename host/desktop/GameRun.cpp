@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <random>
 
 #include "DesktopJavaHost.h"
 #include "EngineInput.h"
@@ -22,6 +25,8 @@
 #include "PelkoGRPServer.h"
 #include "PlayGameScene.h"
 #include "ScriptRunner.h"
+#include "SessionOutput.h"
+#include "SessionRecorder.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Arc4Random.h"
@@ -38,6 +43,12 @@ namespace launcher {
 namespace {
 
 constexpr int kExitFailure = 1;
+constexpr int kExitNoDisplay = 2;  // as a bad command line: the run cannot start as asked
+constexpr const char* kNoDisplay =
+    "no display to show the window: run with --headless, or start a display";
+// SDL's video drivers that draw into memory only: a window there is one nobody sees.
+constexpr const char* kInvisibleVideoDrivers[] = {"offscreen", "dummy"};
+constexpr const char* kGameLogName = "game.log";
 constexpr double kTimeToleranceSeconds = 1e-6;  // "--seconds 3" is exactly 180 frames
 #ifdef PLUMCREST_RESOURCE_DIR
 constexpr const char* kResourceRoot = PLUMCREST_RESOURCE_DIR;
@@ -61,22 +72,22 @@ struct FrameTimings {
     double mainMenuMonotonicSeconds = -1;
     double mainMenuGameSeconds = -1;
 
-    void print() const {
-        std::printf("timings: start-up %.1f ms, %llu frames, mean %.2f ms, longest %.2f ms\n",
-                    startupSeconds * 1000.0, frames,
-                    frames ? totalFrameSeconds * 1000.0 / static_cast<double>(frames) : 0.0,
-                    longestFrameSeconds * 1000.0);
-        std::printf("timings: first frame (splash) %.1f ms", firstFrameSeconds * 1000.0);
+    void print(std::FILE* out) const {
+        std::fprintf(out, "timings: start-up %.1f ms, %llu frames, mean %.2f ms, longest %.2f ms\n",
+                     startupSeconds * 1000.0, frames,
+                     frames ? totalFrameSeconds * 1000.0 / static_cast<double>(frames) : 0.0,
+                     longestFrameSeconds * 1000.0);
+        std::fprintf(out, "timings: first frame (splash) %.1f ms", firstFrameSeconds * 1000.0);
         if (playSceneSeconds < 0) {
-            std::printf(", play scene not reached\n");
+            std::fprintf(out, ", play scene not reached\n");
         } else {
-            std::printf(", play scene %.1f ms (%.2f s of game time)\n", playSceneSeconds * 1000.0,
-                        playSceneGameSeconds);
+            std::fprintf(out, ", play scene %.1f ms (%.2f s of game time)\n",
+                         playSceneSeconds * 1000.0, playSceneGameSeconds);
         }
-        std::printf(
-            "timings: monotonic clock at first frame (splash) %.6f s, main menu %.6f s "
-            "(%.2f s of game time)\n",
-            firstFrameMonotonicSeconds, mainMenuMonotonicSeconds, mainMenuGameSeconds);
+        std::fprintf(out,
+                     "timings: monotonic clock at first frame (splash) %.6f s, main menu %.6f s "
+                     "(%.2f s of game time)\n",
+                     firstFrameMonotonicSeconds, mainMenuMonotonicSeconds, mainMenuGameSeconds);
     }
 };
 
@@ -99,10 +110,46 @@ double monotonicSeconds() {
 bool makeDirectory(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    if (error)
-        std::fprintf(stderr, "plumcrest: cannot create %s: %s\n", path.c_str(),
-                     error.message().c_str());
+    if (error) warn("cannot create %s: %s", path.c_str(), error.message().c_str());
     return !error;
+}
+
+bool hasDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+bool isInvisibleVideoDriver(const char* driver) {
+    for (const char* invisible : kInvisibleVideoDrivers)
+        if (driver && std::strcmp(driver, invisible) == 0) return true;
+    return false;
+}
+
+// The seed of the game's random choices: the one asked for, the monkey's, or for a
+// recording one of its own (written into the script), since a replay must choose alike.
+std::optional<std::uint32_t> gameSeed(const LaunchOptions& options) {
+    if (options.seed) return options.seed;
+    if (options.monkeySeed) return options.monkeySeed;
+    if (!options.recordPath.empty()) return std::random_device()();
+    return std::nullopt;
+}
+
+// The options besides size and seed that a replay of a recording must repeat.
+std::string replayArguments(const LaunchOptions& options) {
+    std::string arguments = std::string(" --ads ") + adsModeName(options.ads);
+    if (options.offline) arguments += " --offline";
+    if (options.signedIn) arguments += " --signed-in";
+    if (!options.serverUrl.empty()) arguments += " --server " + options.serverUrl;
+    if (!options.parentalGate) arguments += " --parental-gate off";
+    return arguments;
+}
+
+void toggleFullscreen(SDL_Window* window) {
+    const bool fullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void setUpEngine(const LaunchOptions& options) {
@@ -124,9 +171,10 @@ void setUpEngine(const LaunchOptions& options) {
     ExitGuard::setGateOn(options.parentalGate);
 }
 
-// Window events: the mouse is one finger, Escape and Backspace are the back key, and
-// minimising the window is the activity going to the background. False on quit.
-bool handleWindowEvents(EngineInput& input) {
+// Window events: the mouse is one finger, Escape and Backspace are the back key, F11
+// switches fullscreen, and minimising the window is the activity going to the background.
+// False on quit.
+bool handleWindowEvents(EngineInput& input, SDL_Window* window) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -147,6 +195,8 @@ bool handleWindowEvents(EngineInput& input) {
                         {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
                 break;
             case SDL_KEYDOWN:
+                if (!event.key.repeat && event.key.keysym.sym == SDLK_F11 && window)
+                    toggleFullscreen(window);
                 if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE ||
                                           event.key.keysym.sym == SDLK_BACKSPACE ||
                                           event.key.keysym.sym == SDLK_AC_BACK)) {
@@ -170,16 +220,27 @@ bool handleWindowEvents(EngineInput& input) {
 }  // namespace
 
 int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
+    if (!options.headless && !hasDisplay()) {
+        warn("%s", kNoDisplay);
+        return kExitNoDisplay;
+    }
     const std::string shotsDirectory =
         options.shotsDirectory.empty() ? std::string(".") : options.shotsDirectory;
     if (!makeDirectory(options.dataDirectory) || !makeDirectory(shotsDirectory))
         return kExitFailure;
+    const std::string gameLogPath = options.dataDirectory + "/" + kGameLogName;
+    if (!options.headless && !options.verbose) {
+        std::string error;
+        if (!quietOutputInto(gameLogPath, error))
+            warn("cannot write %s (%s): the game's log stays here", gameLogPath.c_str(),
+                 error.c_str());
+    }
 
     FrameClock clock(!options.headless);
     setUpEngine(options);
-    // A monkey run repeats only if the game's own random choices do too.
-    if (options.seed || options.monkeySeed)
-        engine::seedArc4random(options.seed ? *options.seed : *options.monkeySeed);
+    // A monkey run or a recording repeats only if the game's own random choices do too.
+    const std::optional<std::uint32_t> seed = gameSeed(options);
+    if (seed) engine::seedArc4random(*seed);
 
     // Headless runs read no events, so SDL must not turn Ctrl+C into a quit event that
     // nobody reads: the signals keep their usual effect and end the run.
@@ -190,9 +251,13 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         options.headless ? engine::SdlRenderer::createHeadless(frameSize)
                          : engine::SdlRenderer::createWindow(frameSize);
     if (!renderer) {
-        std::fprintf(stderr, "plumcrest: no %s to draw into\n",
-                     options.headless ? "headless target" : "window");
+        warn("no %s to draw into", options.headless ? "headless target" : "window");
         return kExitFailure;
+    }
+    // Without a display SDL falls back to a driver that draws into memory.
+    if (!options.headless && isInvisibleVideoDriver(SDL_GetCurrentVideoDriver())) {
+        warn("%s", kNoDisplay);
+        return kExitNoDisplay;
     }
     // The surface's size is what the window really got (a tiling window manager may give
     // another than asked), in pixels, as a phone's surface reports it. Resized later, the
@@ -204,6 +269,19 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         SDL_RenderSetLogicalSize(renderer->sdlRenderer(), surfaceWidth, surfaceHeight);
     engine::DrawingSurface::shared().setRenderer(renderer.get());
 
+    // Opened before the game starts, so a recording that cannot be written stops the run
+    // before anything happens.
+    SessionRecorder recorder;
+    if (!options.recordPath.empty()) {
+        std::string error;
+        const RecordingConditions conditions{surfaceWidth, surfaceHeight, *seed,
+                                             replayArguments(options), options.dataDirectory};
+        if (!recorder.open(options.recordPath, conditions, error)) {
+            warn("cannot record into %s: %s", options.recordPath.c_str(), error.c_str());
+            return kExitFailure;
+        }
+    }
+
     std::unique_ptr<DesktopJavaHost> host = DesktopJavaHost::start(options);
 
     // The surface is created: the library launches, as on a phone.
@@ -213,6 +291,7 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
     director.setDrawEveryFrame(options.draw == DrawMode::All);
 
     EngineInput input(director.frameSize());
+    if (recorder.isOpen()) input.setObserver(&recorder);
     ScriptRunner runner(std::move(script), input);
     std::unique_ptr<Monkey> monkey =
         options.monkeySeed ? std::make_unique<Monkey>(*options.monkeySeed, input) : nullptr;
@@ -224,7 +303,8 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
     for (bool running = true; running;) {
         const double frameSeconds = clock.nextFrameSeconds();
         const double frameStart = clock.wallSeconds();
-        if (!options.headless && !handleWindowEvents(input)) break;
+        recorder.startFrame(steppedSeconds);
+        if (!options.headless && !handleWindowEvents(input, renderer->sdlWindow())) break;
 
         const ScriptRunner::Status status = options.scriptPath.empty()
                                                 ? ScriptRunner::Status::Running
@@ -245,7 +325,7 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         for (const std::string& shot : shots) {
             const std::string path = shotsDirectory + "/" + shot;
             if (!saveShownFrameAsPng(path)) {
-                std::fprintf(stderr, "plumcrest: could not save the shot %s\n", path.c_str());
+                warn("could not save the shot %s", path.c_str());
                 exitStatus = kExitFailure;
                 running = false;
             }
@@ -274,7 +354,20 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         ++timings.frames;
     }
 
-    if (options.timings) timings.print();
+    if (!options.recordPath.empty()) {
+        if (recorder.finish()) {
+            std::fprintf(terminal(), "plumcrest: recorded %llu script lines into %s\n",
+                         recorder.commandCount(), options.recordPath.c_str());
+        } else {
+            warn("could not write the recording %s", options.recordPath.c_str());
+            exitStatus = kExitFailure;
+        }
+    }
+    if (isOutputQuiet())
+        std::fprintf(terminal(), "plumcrest: played %.0f s; the game's log is in %s\n",
+                     steppedSeconds, gameLogPath.c_str());
+    // On the terminal, where a quiet window session keeps its summary.
+    if (options.timings) timings.print(isOutputQuiet() ? terminal() : stdout);
     if (monkey) {
         monkey->printReport(director.totalSeconds(), timings.longestFrameSeconds);
         if (monkey->hasFailed()) exitStatus = kExitFailure;

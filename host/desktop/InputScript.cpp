@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace launcher {
@@ -109,6 +111,32 @@ ParsedScript parseInputScript(const std::string& text) {
         script.commands.push_back(std::move(command));
     }
     return script;
+}
+
+bool readInputScriptFile(const std::string& path, std::string& text, std::string& error) {
+    std::error_code statusError;
+    if (std::filesystem::is_directory(path, statusError)) {
+        error = "the script " + path + " is a folder, not a file";
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot read the script " + path;
+        return false;
+    }
+    // One byte past the cap tells a script at the cap from a longer one.
+    text.resize(kMaxInputScriptBytes + 1);
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad()) {
+        error = "cannot read the script " + path;
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > kMaxInputScriptBytes) {
+        error = "the script " + path + " is longer than 16 MiB";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace launcher

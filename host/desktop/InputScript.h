@@ -4,6 +4,7 @@
 // before anything happens.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,5 +34,11 @@ struct ParsedScript {
 };
 
 ParsedScript parseInputScript(const std::string& text);
+
+// Reads a script file whole into `text`. Refuses (false, with the reason in `error`) a
+// folder, an unreadable path and anything longer than kMaxInputScriptBytes, so a device
+// such as /dev/zero cannot fill the memory.
+constexpr std::size_t kMaxInputScriptBytes = 16u << 20;
+bool readInputScriptFile(const std::string& path, std::string& text, std::string& error);
 
 }  // namespace launcher

@@ -1,4 +1,6 @@
 // The launcher's command line: every option with its default, parsed into one record.
+// The options are one table (name, value, sentence, how it is stored), from which the
+// parser, the usage lines and --help all come, so adding an option is adding an entry.
 // Parsing never exits; the caller prints the usage and exits 2 on an error.
 #pragma once
 
@@ -32,7 +34,22 @@ struct LaunchOptions {
     bool timings = false;
     DrawMode draw = DrawMode::All;
     bool parentalGate = true;  // off: links, rating and more games open at one tap
+    std::string recordPath;    // empty: the session is not recorded
+    bool verbose = false;      // the whole game log on the terminal in a window session
+    bool help = false;
 };
+
+// One option of the command line.
+struct LaunchOption {
+    const char* name;       // "--size"
+    const char* valueName;  // what follows the name in the usage ("WxH"); null for a switch
+    const char* help;       // one sentence for --help
+    // Stores `value` (empty for a switch); returns why it is refused, or "" when taken.
+    std::string (*store)(LaunchOptions& options, const std::string& value);
+};
+
+// Every option the parser accepts, in the order the usage lists them.
+const std::vector<LaunchOption>& launchOptionTable();
 
 // Either the options or a one-line reason the command line was refused.
 struct ParsedOptions {
@@ -47,7 +64,10 @@ using EnvironmentLookup = std::function<const char*(const char* name)>;
 ParsedOptions parseLaunchOptions(const std::vector<std::string>& arguments,
                                  EnvironmentLookup environment);
 
-const char* launcherUsage();
+// The usage lines, shown with every refused command line.
+std::string launcherUsage();
+// The usage, a sentence for each option, the script commands, the keys, where files go.
+std::string launcherHelp();
 const char* adsModeName(AdsMode mode);
 
 }  // namespace launcher

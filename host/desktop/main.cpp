@@ -2,8 +2,6 @@
 // strictly: any mistake is exit 2 with the reason) and hands the run to runGame.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,26 +20,25 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const ParsedOptions parsed =
         parseLaunchOptions(arguments, [](const char* name) { return std::getenv(name); });
-    if (parsed.helpRequested) {
-        std::fputs(launcherUsage(), stdout);
-        return 0;
-    }
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "plumcrest: %s\n%s", parsed.error.c_str(), launcherUsage());
+        std::fprintf(stderr, "plumcrest: %s\n%s", parsed.error.c_str(), launcherUsage().c_str());
         return kExitUsage;
+    }
+    if (parsed.helpRequested) {
+        std::fputs(launcherHelp().c_str(), stdout);
+        return 0;
     }
 
     std::vector<ScriptCommand> commands;
     const std::string& scriptPath = parsed.options.scriptPath;
     if (!scriptPath.empty()) {
-        std::ifstream file(scriptPath, std::ios::binary);
-        if (!file) {
-            std::fprintf(stderr, "plumcrest: cannot read the script %s\n", scriptPath.c_str());
+        std::string text;
+        std::string error;
+        if (!readInputScriptFile(scriptPath, text, error)) {
+            std::fprintf(stderr, "plumcrest: %s\n", error.c_str());
             return kExitUsage;
         }
-        std::ostringstream text;
-        text << file.rdbuf();
-        ParsedScript script = parseInputScript(text.str());
+        ParsedScript script = parseInputScript(text);
         if (script.errorLine != 0) {
             std::fprintf(stderr, "plumcrest: %s:%d: %s\n", scriptPath.c_str(), script.errorLine,
                          script.error.c_str());

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "BuildSettings.h"
 #include "HouseIconsBannerLayer.h"
@@ -195,8 +196,12 @@ TEST_F(SplashTest, ShowsThePublishersPictureAndASpinningCircleWithoutABanner) {
         ASSERT_TRUE(splash && splash->background && splash->background->texture());
         EXPECT_NE(splash->background->texture()->sourcePath().find(c.picture), std::string::npos);
         EXPECT_EQ(harness().findFirst<HouseIconsBannerLayer>(splash), nullptr);
-        ASSERT_EQ(splash->background->children().size(), 1u);
-        auto* circle = dynamic_cast<engine::Sprite*>(splash->background->children().front());
+        // Besides its surround for wide windows, the background holds one picture: the circle.
+        std::vector<engine::Sprite*> pictures;
+        for (engine::Node* child : splash->background->children())
+            if (auto* picture = dynamic_cast<engine::Sprite*>(child)) pictures.push_back(picture);
+        ASSERT_EQ(pictures.size(), 1u);
+        engine::Sprite* circle = pictures.front();
         ASSERT_TRUE(circle && circle->texture());
         EXPECT_NE(circle->texture()->sourcePath().find("CrossPromoX/loading_circle.png"),
                   std::string::npos);

@@ -2,7 +2,11 @@
 // must stop a run before it starts, each naming its line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "InputScript.h"
+#include "LauncherProcess.h"
 
 namespace launcher {
 namespace {
@@ -89,6 +93,27 @@ TEST(InputScript, RefusesMalformedLinesNamingTheLine) {
         EXPECT_EQ(script.errorLine, 3) << "line: '" << line << "'";
         EXPECT_FALSE(script.error.empty()) << "line: '" << line << "'";
         EXPECT_TRUE(script.commands.empty()) << "line: '" << line << "'";
+    }
+}
+
+TEST(InputScript, FilesUpToTheCapAreReadAndLongerOnesRefused) {
+    e2e::ScratchFolder folder;
+    const struct {
+        std::uintmax_t bytes;
+        bool read;
+    } cases[] = {{0, true}, {kMaxInputScriptBytes, true}, {kMaxInputScriptBytes + 1, false}};
+    for (const auto& size : cases) {
+        const std::string path = folder / ("script" + std::to_string(size.bytes));
+        std::ofstream(path).close();
+        std::filesystem::resize_file(path, size.bytes);  // sparse: no 16 MiB written
+        std::string text;
+        std::string error;
+        EXPECT_EQ(readInputScriptFile(path, text, error), size.read) << size.bytes << " bytes";
+        if (size.read) {
+            EXPECT_EQ(text.size(), size.bytes);
+        } else {
+            EXPECT_NE(error.find("16 MiB"), std::string::npos) << error;
+        }
     }
 }
 

@@ -53,7 +53,8 @@ TEST(LaunchOptions, EveryOptionReachesItsField) {
                             "--shots",    "/s",          "--seconds",
                             "2.5",        "--mute",      "--seed",
                             "42",         "--monkey",    "7",
-                            "--timings",  "--draw",      "shots"},
+                            "--timings",  "--draw",      "shots",
+                            "--record",   "rec.script",  "--verbose"},
                            kHomeOnly);
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     const LaunchOptions& o = parsed.options;
@@ -74,6 +75,26 @@ TEST(LaunchOptions, EveryOptionReachesItsField) {
     EXPECT_EQ(o.monkeySeed, 7u);
     EXPECT_TRUE(o.timings);
     EXPECT_EQ(o.draw, DrawMode::Shots);
+    EXPECT_EQ(o.recordPath, "rec.script");
+    EXPECT_TRUE(o.verbose);
+}
+
+TEST(LaunchOptions, HelpAndUsageComeFromTheTableTheParserReads) {
+    const std::string help = launcherHelp();
+    const std::string usage = launcherUsage();
+    for (const LaunchOption& option : launchOptionTable()) {
+        // Each option of the table is one the parser knows (it may want a value)...
+        const ParsedOptions alone = parseLaunchOptions({option.name}, kHomeOnly);
+        EXPECT_EQ(alone.error.find("unknown option"), std::string::npos)
+            << option.name << ": " << alone.error;
+        // ...and is listed in the usage and explained in the help.
+        EXPECT_NE(usage.find(std::string("[") + option.name), std::string::npos) << option.name;
+        EXPECT_NE(help.find(std::string("\n  ") + option.name), std::string::npos) << option.name;
+        ASSERT_NE(option.help, nullptr) << option.name;
+        EXPECT_NE(help.find(std::string(option.help).substr(0, 12)), std::string::npos)
+            << option.name;
+    }
+    EXPECT_TRUE(parseLaunchOptions({"-h"}, kHomeOnly).helpRequested);
 }
 
 TEST(LaunchOptions, ParentalGateIsOnUnlessTurnedOff) {
@@ -102,6 +123,9 @@ TEST(LaunchOptions, RefusesBadCommandLines) {
                                                            {"--data-dir"},
                                                            {"--data-dir", ""},
                                                            {"--script"},
+                                                           {"--record"},
+                                                           {"--record", ""},
+                                                           {"--verbose", "yes"},
                                                            {"--headless", "--seconds"}};
     for (const auto& arguments : refused) {
         std::string shown;
