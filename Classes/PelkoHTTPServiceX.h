@@ -75,6 +75,8 @@ private:
     // standard error (a syntax error, or a root that is not an object).
     static json_t* parseAnswer(const std::string& text);
     void readCrossPromoMode(json_t* root);
+    // Once a new answer is cached: the icons of games it no longer names go.
+    void removeIconsOfOtherGames();
 
     bool isDevMode_ = false;
     std::string devBaseUrl_ = BuildSettings::kDevelopmentBaseUrl;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "engine/platform/AtomicFile.h"
+
 namespace engine {
 namespace {
 
@@ -18,9 +20,67 @@ void initImageLibraryOnce() {
     std::call_once(once, [] { IMG_Init(kAllFormats); });
 }
 
+std::mutex& observerMutex() {
+    static auto* const mutex = new std::mutex();
+    return *mutex;
+}
+
+std::function<void()>& decodeObserver() {
+    static auto* const observer = new std::function<void()>();
+    return *observer;
+}
+
+void notifyDecodeObserver() {
+    std::function<void()> observer;
+    {
+        std::lock_guard lock(observerMutex());
+        observer = decodeObserver();
+    }
+    if (observer) observer();
+}
+
+// An SDL stream that appends what is written to a byte vector.
+SDL_RWops* openVectorWriter(std::vector<std::uint8_t>& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(
+            static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 { return self->size(self); };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto* target = static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        target->insert(target->end(), from, from + size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+// The surface to save: the pixels as they are, or converted to opaque RGB. Null on
+// failure; the caller frees what is not `source`.
+SDL_Surface* surfaceToSave(SDL_Surface* source, bool keepAlpha) {
+    return keepAlpha ? source : SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGB24, 0);
+}
+
+SDL_Surface* surfaceOf(const Image& image) {
+    // SDL only reads the pixels through the surface, so a const_cast is safe here.
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
+                                              image.width, image.height, 32, image.width * 4,
+                                              SDL_PIXELFORMAT_RGBA32);
+}
+
 }  // namespace
 
-DecodeResult decodeImage(const std::uint8_t* bytes, std::size_t length) {
+DecodeResult decodeImage(const std::uint8_t* bytes, std::size_t length, const char* decoderType) {
+    notifyDecodeObserver();
     DecodeResult result;
     if (!bytes || length == 0) {
         result.error = "no data";
@@ -28,7 +88,9 @@ DecodeResult decodeImage(const std::uint8_t* bytes, std::size_t length) {
     }
     initImageLibraryOnce();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(length));
-    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    SDL_Surface* decoded = !stream       ? nullptr
+                           : decoderType ? IMG_LoadTyped_RW(stream, 1, decoderType)
+                                         : IMG_Load_RW(stream, 1);
     if (!decoded) {
         result.error = SDL_GetError();
         return result;
@@ -55,31 +117,43 @@ DecodeResult decodeImage(const std::uint8_t* bytes, std::size_t length) {
     return result;
 }
 
-bool savePng(const Image& image, const std::string& path, bool keepAlpha, std::string* error) {
-    auto fail = [error](const char* reason) {
+void setDecodeObserver(std::function<void()> observer) {
+    std::lock_guard lock(observerMutex());
+    decodeObserver() = std::move(observer);
+}
+
+std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, bool keepAlpha,
+                                                   std::string* error) {
+    auto fail = [error](const char* reason) -> std::optional<std::vector<std::uint8_t>> {
         if (error) *error = reason;
-        return false;
+        return std::nullopt;
     };
     if (image.empty()) return fail("empty image");
     initImageLibraryOnce();
-    // SDL only reads the pixels through the surface, so a const_cast is safe here.
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
-        image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* source = surfaceOf(image);
     if (!source) return fail(SDL_GetError());
-    SDL_Surface* toSave = source;
-    if (!keepAlpha) {
-        toSave = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGB24, 0);
-        if (!toSave) {
-            SDL_FreeSurface(source);
-            return fail(SDL_GetError());
-        }
+    SDL_Surface* toSave = surfaceToSave(source, keepAlpha);
+    if (!toSave) {
+        SDL_FreeSurface(source);
+        return fail(SDL_GetError());
     }
-    bool saved = IMG_SavePNG(toSave, path.c_str()) == 0;
-    if (!saved && error) *error = SDL_GetError();
+    std::vector<std::uint8_t> bytes;
+    SDL_RWops* stream = openVectorWriter(bytes);
+    bool encoded = stream && IMG_SavePNG_RW(toSave, stream, 1) == 0;
     if (toSave != source) SDL_FreeSurface(toSave);
     SDL_FreeSurface(source);
-    return saved;
+    if (!encoded) return fail(SDL_GetError());
+    return bytes;
+}
+
+bool savePng(const Image& image, const std::string& path, bool keepAlpha, std::string* error) {
+    std::optional<std::vector<std::uint8_t>> png = encodePng(image, keepAlpha, error);
+    if (!png) return false;
+    std::string errorText;
+    std::string_view bytes(reinterpret_cast<const char*>(png->data()), png->size());
+    if (replaceFileAtomically(path, bytes, errorText)) return true;
+    if (error) *error = errorText;
+    return false;
 }
 
 }  // namespace engine

@@ -135,8 +135,8 @@ TEST_F(SplashTest, RequestAndLeaveTimesForEachSignInAndNetworkCase) {
         {"no report, not signed in", kOnline, false, std::nullopt, std::nullopt, 9, 8.0, "", 8.0},
         {"signed in late: request at the deadline, leave on its answer", kOnline, true, 4.0, 9.0,
          10, 8.0, kToken, 9.0},
-        {"report in time but no answer yet at the deadline: keep waiting", kOnline, true, 1.0,
-         std::nullopt, 10, 2.0, kToken, std::nullopt},
+        {"report in time but no answer by 10 s: leave at the splash deadline all the same", kOnline,
+         true, 1.0, std::nullopt, 11, 2.0, kToken, 10.0},
         {"offline", kOffline, false, std::nullopt, std::nullopt, 4, 3.0, "", 3.0},
     };
     for (const auto& c : cases) {
