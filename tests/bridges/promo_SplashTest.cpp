@@ -267,4 +267,37 @@ TEST_F(SplashTest, AtTheDeadlineASignedInPlayersRequestGoesToTheServerAndItsAnsw
     EXPECT_TRUE(CrossPromoX::sharedCrossPromoX()->serverGameItems);
 }
 
+TEST_F(SplashTest, ASilentOrTricklingServerKeepsTheSplashNoLongerThanItsDeadline) {
+    // The answer that finally comes (here the cache, once the server goes) still reaches
+    // the controller for the scenes that follow. Its icon address is refused at once.
+    writable_.write("ads.data", R"({"adPlacementPriorities": [], "crossPromo": {
+        "crossPromoDetails": [{"priority": 1, "gameImpl": {"gameImplementationName": "Late",
+        "icon": "http://127.0.0.1:1/late.png"}}]}})");
+    for (const char* fault : {"never", "trickle"}) {
+        SCOPED_TRACE(fault);
+        host().reset();
+        resetController();
+        GameManager::sharedGameManager()->isServiceRequestPending = true;
+        PelkoGRPServer::instance()->clearRecordedRequests();
+        startServer(fault);
+        host().setIntResult("NetworkIsPresent", kOnline);
+        host().setBooleanResult("isSignedIn", true);
+        host().setStringResult("getUserGPAuthToken", kToken);
+        launch();
+        Timeline timeline = run(10.5, {{1.0, [this] { signInReport(); }}});
+        expectAt(timeline.requestAt, 2.0, "request");
+        expectAt(timeline.leaveAt, 10.0, "leave");
+        harness().advance(0.6);
+        EXPECT_TRUE(harness().findFirst<PlayGameScene>());
+        EXPECT_FALSE(CrossPromoX::sharedCrossPromoX()->serverGameItems) << "nothing came yet";
+
+        server_.reset();
+        finishTransfers();
+        engine::Array* late = CrossPromoX::sharedCrossPromoX()->serverGameItems.get();
+        ASSERT_TRUE(late);
+        ASSERT_EQ(late->count(), 1u);
+        EXPECT_EQ(late->at<CrossPromo>(0)->getName()->text(), "Late");
+    }
+}
+
 }  // namespace

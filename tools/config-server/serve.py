@@ -28,11 +28,11 @@ exists, else a generated 64x64 RGBA PNG. Fault modes (one per run):
   huge            a body over the client's 4 MiB cap
   icons-404       every icon is 404
   icons-not-png   every icon is text served as image/png
-  icon-bomb       the first icon is a small PNG declaring 16000x16000 pixels
+  icon-bomb       the first game's icon is a small PNG declaring 16000x16000 pixels
   huge-answer     3000 network entries in "at_launch" and 3000 promoted games, in
                   descending priority (a worst case for a quadratic sort), under the cap
   trickle         the answer one byte every --trickle-seconds (default 20)
-  trickle-icon    the first icon one byte every --trickle-seconds; the others at once
+  trickle-icon    the first game's icon one byte every --trickle-seconds; the others at once
   redirect-host   the answer is a 302 to the same route on "localhost", another host
                   name for this same server, so a record shows what follows the redirect
 
@@ -161,7 +161,7 @@ _bomb = []
 
 def bomb_icon():
     """A PNG of BOMB_SIDE_PIXELS a side of black greyscale pixels: a quarter of a megabyte on the
-    wire, a gigabyte once decoded as RGBA. Made once, on first use."""
+    wire, a gigabyte once decoded as RGBA. Made once."""
     if not _bomb:
         row = bytes(1 + BOMB_SIDE_PIXELS)  # filter byte, then black pixels
         packer = zlib.compressobj(9)
@@ -177,6 +177,16 @@ def icon_bytes(file_name):
     if "/" not in file_name and candidate.is_file():
         return candidate.read_bytes()
     return generated_icon(file_name)
+
+
+def first_icon_path(answer_text, base):
+    """The path of the first promoted game's icon, when it is served here."""
+    try:
+        details = json.loads(answer_text)["crossPromo"]["crossPromoDetails"]
+        icon = details[0]["gameImpl"]["icon"]
+    except (ValueError, KeyError, IndexError, TypeError):
+        return None
+    return icon[len(base):] if isinstance(icon, str) and icon.startswith(base) else None
 
 
 def head(status, reason, headers):
@@ -216,10 +226,7 @@ class Handler(socketserver.BaseRequestHandler):
             self.request.sendall(bytes((byte,)))
 
     def is_first_icon(self, path):
-        with self.server.record_lock:
-            first = not self.server.icon_served
-            self.server.icon_served = True
-        return first
+        return path == self.server.first_icon_path
 
     def answer(self, path):
         fault = self.server.fault
@@ -279,7 +286,7 @@ class Server(socketserver.ThreadingTCPServer):
         self.fault = fault
         self.delay_seconds = delay_seconds
         self.trickle_seconds = trickle_seconds
-        self.icon_served = False
+        self.first_icon_path = first_icon_path(self.answer_text, base)
         self.redirected = False
         self.record_path = record_path
         self.record_lock = threading.Lock()
@@ -306,6 +313,8 @@ def main():
     options = parser.parse_args()
     answer_text = (options.answer.read_text(encoding="utf-8") if options.answer
                    else json.dumps(built_in_answer(), indent=2))
+    if options.fault == "icon-bomb":
+        bomb_icon()  # made before the port is announced, so no client waits on it
     server = Server(options.port, answer_text, options.fault, options.record,
                     options.delay_seconds, options.trickle_seconds)
     print(f"PORT {server.server_address[1]}", flush=True)
