@@ -76,6 +76,12 @@ std::string FileOperation::cacheFilePath() {
     return engine::FileSystem::shared().writablePath() + kCacheFileName;
 }
 
+std::string FileOperation::answerForLog(const std::string& text) {
+    if (text.size() <= kMaxLoggedAnswerBytes) return text;
+    return text.substr(0, kMaxLoggedAnswerBytes) + "... (" + std::to_string(text.size()) +
+           " bytes in all)";
+}
+
 bool FileOperation::saveToFile(engine::String* text) {
     std::string path = cacheFilePath();
     std::string errorText;
@@ -102,9 +108,9 @@ engine::String* FileOperation::readFile() {
         text = engine::String::create(textOf(*cached));
     } else if (auto shipped = files.readFile(kDefaultAnswerResource)) {
         text = engine::String::create(textOf(*shipped));
-        engine::log("str %s", text->c_str());
+        engine::log("str %s", answerForLog(text->text()).c_str());
     }
-    if (text) engine::log("%s", text->c_str());
+    if (text) engine::log("%s", answerForLog(text->text()).c_str());
     return text;
 }
 

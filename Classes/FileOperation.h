@@ -31,6 +31,10 @@ public:
     static engine::String* readFile();
 
     static std::string cacheFilePath();
+    // An answer's text as it goes into the log: whole up to kMaxLoggedAnswerBytes, else
+    // its start and its length, so that logging a long answer costs no frame.
+    static constexpr std::size_t kMaxLoggedAnswerBytes = 64 * 1024;
+    static std::string answerForLog(const std::string& text);
     // Where the icon of `gameName` is kept: the writable directory + name + ".png"; empty
     // when the name would make the path leave that directory (see isSafeIconName).
     static std::string iconPathFor(const std::string& gameName);

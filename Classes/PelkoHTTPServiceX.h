@@ -74,6 +74,8 @@ private:
     // Parses `text` as an answer: the document, or null after writing the error line to
     // standard error (a syntax error, or a root that is not an object).
     static json_t* parseAnswer(const std::string& text);
+    // The same for a document already loaded (null: `error` says why), taking it.
+    static json_t* acceptAnswer(json_t* root, const json_error_t& error);
     void readCrossPromoMode(json_t* root);
     // Once a new answer is cached: the icons of games it no longer names go.
     void removeIconsOfOtherGames();

@@ -124,18 +124,17 @@ void HttpClient::runWorker() {
         HttpGetResult result = performHttpGet(options, stopping_);
         const bool succeed =
             result.transferCompleted && result.responseCode >= 200 && result.responseCode <= 299;
-        std::string processingResult;
-        if (succeed && transfer.processor && !stopping_)
-            processingResult = transfer.processor(result.body);
+        std::any processed;
+        if (result.transferCompleted && transfer.processor && !stopping_)
+            processed = transfer.processor(result.body);
         if (!stopping_) {
             std::uint64_t id = transfer.id;
-            MainThreadQueue::shared().post([this, id, succeed, code = result.responseCode,
-                                            body = std::move(result.body),
-                                            error = std::move(result.errorText),
-                                            processed = std::move(processingResult)]() mutable {
-                complete(id, succeed, code, std::move(body), std::move(error),
-                         std::move(processed));
-            });
+            MainThreadQueue::shared().post(
+                [this, id, succeed, code = result.responseCode, body = std::move(result.body),
+                 error = std::move(result.errorText), processed = std::move(processed)]() mutable {
+                    complete(id, succeed, code, std::move(body), std::move(error),
+                             std::move(processed));
+                });
         }
 
         lock.lock();
@@ -145,7 +144,7 @@ void HttpClient::runWorker() {
 }
 
 void HttpClient::complete(std::uint64_t id, bool succeed, long responseCode, std::vector<char> body,
-                          std::string errorText, std::string processingResult) {
+                          std::string errorText, std::any processed) {
     auto found = inFlight_.find(id);
     if (found == inFlight_.end()) return;  // dropped by shutdown()
     RefPtr<HttpRequest> request = std::move(found->second);
@@ -158,7 +157,7 @@ void HttpClient::complete(std::uint64_t id, bool succeed, long responseCode, std
     response->setResponseCode(responseCode);
     response->mutableResponseData() = std::move(body);
     response->setErrorBuffer(errorText);
-    response->setProcessingResult(processingResult);
+    response->setProcessed(std::move(processed));
     if (request->handler()) request->handler()(this, response);
 }
 

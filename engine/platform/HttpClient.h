@@ -2,6 +2,7 @@
 // MainThreadQueue the director drains). A body over kMaxBodyBytes is a failed transfer.
 #pragma once
 
+#include <any>
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -25,10 +26,12 @@ class HttpResponse;
 class HttpRequest : public Ref {
 public:
     using ResponseHandler = std::function<void(HttpClient* client, HttpResponse* response)>;
-    // Work on a succeeded body that must not hold up the main thread (decoding a picture,
-    // writing a file). It runs on the worker thread, so it must touch no engine object; it
-    // may change the body, and its result reaches the handler as processingResult().
-    using BodyProcessor = std::function<std::string(std::vector<char>& body)>;
+    // Work on the body of a completed transfer, whatever its status, that must not hold
+    // up the main thread (parsing a document,
+    // decoding a picture, writing a file). It runs on the worker thread, so it must touch
+    // no engine object; it may change the body, and what it returns reaches the handler
+    // as processed().
+    using BodyProcessor = std::function<std::any(std::vector<char>& body)>;
 
     static HttpRequest* create();
     bool init() { return true; }
@@ -71,13 +74,13 @@ public:
     // The transfer's error text (curl's), empty on success.
     const std::string& errorBuffer() const { return errorBuffer_; }
     // What the request's body processor returned; empty when it did not run.
-    const std::string& processingResult() const { return processingResult_; }
+    const std::any& processed() const { return processed_; }
 
     void setSucceed(bool succeed) { succeed_ = succeed; }
     void setResponseCode(long code) { responseCode_ = code; }
     std::vector<char>& mutableResponseData() { return body_; }
     void setErrorBuffer(const std::string& text) { errorBuffer_ = text; }
-    void setProcessingResult(const std::string& text) { processingResult_ = text; }
+    void setProcessed(std::any processed) { processed_ = std::move(processed); }
 
 private:
     RefPtr<HttpRequest> request_;
@@ -85,7 +88,7 @@ private:
     long responseCode_ = 0;
     std::vector<char> body_;
     std::string errorBuffer_;
-    std::string processingResult_;
+    std::any processed_;
 };
 
 class HttpClient {
@@ -140,7 +143,7 @@ private:
     void runWorker();
     // Main thread: builds the response and runs the handler of transfer `id`.
     void complete(std::uint64_t id, bool succeed, long responseCode, std::vector<char> body,
-                  std::string errorText, std::string processingResult);
+                  std::string errorText, std::any processed);
     bool isIdleLocked() const { return queue_.empty() && runningTransfers_ == 0; }
 
     double connectTimeoutSeconds_ = 30;

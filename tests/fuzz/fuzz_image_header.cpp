@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine::decodeImage(data, size, engine::decoderTypeOf(header->format));
     if (!decoded.image) return 0;
     const auto declaredSide = std::max(header->widthPixels, header->heightPixels);
-    const auto decodedSide = static_cast<std::uint32_t>(
-        std::max(decoded.image->width, decoded.image->height));
+    const auto decodedSide =
+        static_cast<std::uint32_t>(std::max(decoded.image->width, decoded.image->height));
     if (decodedSide > declaredSide) std::abort();
     return 0;
 }

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -297,12 +296,14 @@ TEST_F(HttpClientTest, TransferTimeOutEndsATransferWhateverItsBytesDo) {
     EXPECT_NE(outcome.error.find("timed out"), std::string::npos) << outcome.error;
 }
 
-TEST_F(HttpClientTest, BodyProcessorRunsOffTheMainThreadOnSucceededBodiesOnly) {
+TEST_F(HttpClientTest, BodyProcessorRunsOffTheMainThreadOnCompletedTransfersOnly) {
     const std::thread::id mainThread = std::this_thread::get_id();
     std::vector<std::string> results;
-    for (const char* path : {"/ok", "/status500"}) {
+    RefusingPort refusing;
+    const std::string refused = "http://127.0.0.1:" + std::to_string(refusing.port()) + "/";
+    for (const std::string& address : {url("/ok"), url("/status500"), refused}) {
         HttpRequest* request = HttpRequest::create();
-        request->setUrl(url(path));
+        request->setUrl(address);
         request->setBodyProcessor([mainThread](std::vector<char>& body) {
             std::string seen(body.begin(), body.end());
             body.clear();
@@ -310,15 +311,17 @@ TEST_F(HttpClientTest, BodyProcessorRunsOffTheMainThreadOnSucceededBodiesOnly) {
                    seen;
         });
         request->setResponseCallback(nullptr, [&results](HttpClient*, HttpResponse* response) {
-            results.push_back(response->processingResult() + "|" +
+            const auto* text = std::any_cast<std::string>(&response->processed());
+            results.push_back((text ? *text : std::string()) + "|" +
                               std::to_string(response->responseData().size()));
         });
         client().send(request);
         client().waitUntilIdle();
         engine::MainThreadQueue::shared().drain();
     }
-    EXPECT_EQ(results, (std::vector<std::string>{std::string("worker:") + kOkBody + "|0",
-                                                 "|" + std::to_string(std::strlen(kErrorBody))}));
+    EXPECT_EQ(results,
+              (std::vector<std::string>{std::string("worker:") + kOkBody + "|0",
+                                        std::string("worker:") + kErrorBody + "|0", "|0"}));
 }
 
 TEST_F(HttpClientTest, HeaderLinesHoldingCrOrLfAreNotSent) {
