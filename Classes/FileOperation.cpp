@@ -57,7 +57,7 @@ bool writeIconList(const std::string& path, const std::set<std::string>& names,
                    std::string& errorText) {
     std::string text;
     for (const std::string& name : names) text += name + "\n";
-    return engine::replaceFileAtomically(path, text, errorText);
+    return engine::replaceFileAtomically(path, text, errorText) == engine::ReplaceOutcome::Replaced;
 }
 
 std::string sizeText(const engine::ImageHeader& header) {
@@ -85,9 +85,16 @@ std::string FileOperation::answerForLog(const std::string& text) {
 bool FileOperation::saveToFile(engine::String* text) {
     std::string path = cacheFilePath();
     std::string errorText;
-    if (engine::replaceFileAtomically(path, text ? text->text() : std::string(), errorText))
-        return true;
-    engine::log("can not create file %s (%s)", path.c_str(), errorText.c_str());
+    switch (engine::replaceFileAtomically(path, text ? text->text() : std::string(), errorText)) {
+        case engine::ReplaceOutcome::Replaced:
+            return true;
+        case engine::ReplaceOutcome::NotCreated:
+            engine::log("can not create file %s (%s)", path.c_str(), errorText.c_str());
+            return false;
+        case engine::ReplaceOutcome::NotWritten:
+            engine::log("can not write file %s (%s)", path.c_str(), errorText.c_str());
+            return false;
+    }
     return false;
 }
 
@@ -149,7 +156,9 @@ std::string FileOperation::storeIcon(std::vector<char>& body, const std::string&
         engine::encodePng(*decoded.image, /*keepAlpha=*/false, &errorText);
     if (!png) return "the picture does not encode: " + errorText;
     std::string_view pngBytes(reinterpret_cast<const char*>(png->data()), png->size());
-    if (!engine::replaceFileAtomically(path, pngBytes, errorText)) return errorText;
+    if (engine::replaceFileAtomically(path, pngBytes, errorText) !=
+        engine::ReplaceOutcome::Replaced)
+        return errorText;
 
     std::lock_guard lock(iconListMutex());
     const std::string listPath = directory + kIconListFileName;

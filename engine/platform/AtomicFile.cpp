@@ -85,12 +85,12 @@ void syncDirectoryOf(const std::string& filePath) {
     ::close(fd);
 }
 
-bool writeTemporaryAndRename(const std::string& path, const std::string& temporaryPath,
-                             std::string_view bytes, std::string& errorText) {
+ReplaceOutcome writeTemporaryAndRename(const std::string& path, const std::string& temporaryPath,
+                                       std::string_view bytes, std::string& errorText) {
     int fd = createTemporary(temporaryPath);
     if (fd < 0) {
         errorText = std::string("cannot create ") + temporaryPath + ": " + std::strerror(errno);
-        return false;
+        return ReplaceOutcome::NotCreated;
     }
     bool ok = writeAll(fd, bytes);
     if (ok) {
@@ -112,21 +112,22 @@ bool writeTemporaryAndRename(const std::string& path, const std::string& tempora
     }
     if (!ok) {
         ::unlink(temporaryPath.c_str());
-        return false;
+        return ReplaceOutcome::NotWritten;
     }
     syncDirectoryOf(path);
-    return true;
+    return ReplaceOutcome::Replaced;
 }
 
 }  // namespace
 
-bool replaceFileAtomically(const std::string& path, std::string_view bytes,
-                           std::string& errorText) {
+ReplaceOutcome replaceFileAtomically(const std::string& path, std::string_view bytes,
+                                     std::string& errorText) {
     PathTurns& turns = pathTurns();
     turns.take(path);
-    bool replaced = writeTemporaryAndRename(path, path + kTemporarySuffix, bytes, errorText);
+    ReplaceOutcome outcome =
+        writeTemporaryAndRename(path, path + kTemporarySuffix, bytes, errorText);
     turns.give(path);
-    return replaced;
+    return outcome;
 }
 
 }  // namespace engine

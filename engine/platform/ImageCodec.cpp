@@ -151,7 +151,7 @@ bool savePng(const Image& image, const std::string& path, bool keepAlpha, std::s
     if (!png) return false;
     std::string errorText;
     std::string_view bytes(reinterpret_cast<const char*>(png->data()), png->size());
-    if (replaceFileAtomically(path, bytes, errorText)) return true;
+    if (replaceFileAtomically(path, bytes, errorText) == ReplaceOutcome::Replaced) return true;
     if (error) *error = errorText;
     return false;
 }

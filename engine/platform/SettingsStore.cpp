@@ -137,7 +137,7 @@ bool SettingsStore::flush() {
     document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
 
     std::string errorText;
-    if (!replaceFileAtomically(filePath_, text.str(), errorText)) {
+    if (replaceFileAtomically(filePath_, text.str(), errorText) != ReplaceOutcome::Replaced) {
         log("SettingsStore: cannot write \"%s\" (%s); the previous file is kept", filePath_.c_str(),
             errorText.c_str());
         return false;

@@ -22,14 +22,17 @@ TEST(AtomicFileTest, ReplacesWholeOrNotAtAllWhateverLiesAtTheTemporaryName) {
         const char* name;
         Leftover leftover;
         bool targetInMissingFolder;
-        bool replaced;
+        engine::ReplaceOutcome outcome;
     } cases[] = {
-        {"nothing there", Leftover::kNone, false, true},
-        {"half a file from a crash", Leftover::kTornFile, false, true},
-        {"a link to a file outside", Leftover::kLinkToOutside, false, true},
-        {"a link to nothing", Leftover::kDanglingLink, false, true},
-        {"a folder: fails, the target kept", Leftover::kFolder, false, false},
-        {"the target's folder missing: fails", Leftover::kNone, true, false},
+        {"nothing there", Leftover::kNone, false, engine::ReplaceOutcome::Replaced},
+        {"half a file from a crash", Leftover::kTornFile, false, engine::ReplaceOutcome::Replaced},
+        {"a link to a file outside", Leftover::kLinkToOutside, false,
+         engine::ReplaceOutcome::Replaced},
+        {"a link to nothing", Leftover::kDanglingLink, false, engine::ReplaceOutcome::Replaced},
+        {"a folder: fails, the target kept", Leftover::kFolder, false,
+         engine::ReplaceOutcome::NotCreated},
+        {"the target's folder missing: fails", Leftover::kNone, true,
+         engine::ReplaceOutcome::NotCreated},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,12 +58,13 @@ TEST(AtomicFileTest, ReplacesWholeOrNotAtAllWhateverLiesAtTheTemporaryName) {
                 break;
         }
         std::string errorText;
-        EXPECT_EQ(engine::replaceFileAtomically(target, "new", errorText), c.replaced);
-        EXPECT_EQ(errorText.empty(), c.replaced) << errorText;
+        EXPECT_EQ(engine::replaceFileAtomically(target, "new", errorText), c.outcome);
+        const bool replaced = c.outcome == engine::ReplaceOutcome::Replaced;
+        EXPECT_EQ(errorText.empty(), replaced) << errorText;
         EXPECT_EQ(readWholeFile(outside), "outside");
         EXPECT_FALSE(std::filesystem::exists(dir.file("nowhere")));
         if (!c.targetInMissingFolder) {
-            EXPECT_EQ(readWholeFile(target), c.replaced ? "new" : "old");
+            EXPECT_EQ(readWholeFile(target), replaced ? "new" : "old");
         }
         if (c.leftover != Leftover::kFolder) {
             EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
@@ -78,7 +82,9 @@ TEST(AtomicFileTest, WritersOfOnePathTakeTurns) {
     for (const std::string* bytes : {&first, &second, &first, &second}) {
         writers.emplace_back([&target, bytes] {
             std::string errorText;
-            EXPECT_TRUE(engine::replaceFileAtomically(target, *bytes, errorText)) << errorText;
+            EXPECT_EQ(engine::replaceFileAtomically(target, *bytes, errorText),
+                      engine::ReplaceOutcome::Replaced)
+                << errorText;
         });
     }
     for (std::thread& writer : writers) writer.join();
