@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <any>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -82,20 +83,39 @@ std::string FileOperation::answerForLog(const std::string& text) {
            " bytes in all)";
 }
 
-bool FileOperation::saveToFile(engine::String* text) {
-    std::string path = cacheFilePath();
+std::vector<std::string> FileOperation::writeCache(const std::string& path,
+                                                   const std::string& text) {
     std::string errorText;
-    switch (engine::replaceFileAtomically(path, text ? text->text() : std::string(), errorText)) {
+    switch (engine::replaceFileAtomically(path, text, errorText)) {
         case engine::ReplaceOutcome::Replaced:
-            return true;
+            return {};
         case engine::ReplaceOutcome::NotCreated:
-            engine::log("can not create file %s (%s)", path.c_str(), errorText.c_str());
-            return false;
+            return {"can not create file " + path + " (" + errorText + ")"};
         case engine::ReplaceOutcome::NotWritten:
-            engine::log("can not write file %s (%s)", path.c_str(), errorText.c_str());
-            return false;
+            break;
     }
-    return false;
+    return {"can not write file " + path + " (" + errorText + ")"};
+}
+
+bool FileOperation::saveToFile(engine::String* text) {
+    std::vector<std::string> failures = writeCache(cacheFilePath(), text ? text->text() : "");
+    for (const std::string& line : failures) engine::log("%s", line.c_str());
+    return failures.empty();
+}
+
+void FileOperation::saveAnswerInBackground(const std::string& text,
+                                           std::set<std::string> keptNames) {
+    engine::HttpClient::shared().runOnWorker(
+        [text, keptNames = std::move(keptNames), path = cacheFilePath(),
+         directory = engine::FileSystem::shared().writablePath()]() -> std::any {
+            std::vector<std::string> lines = writeCache(path, text);
+            if (lines.empty()) lines = removeIconsNotNamed(keptNames, directory);
+            return lines;
+        },
+        [](std::any& result) {
+            for (const std::string& line : std::any_cast<std::vector<std::string>&>(result))
+                engine::log("%s", line.c_str());
+        });
 }
 
 engine::String* FileOperation::readFile() {
@@ -177,10 +197,11 @@ bool FileOperation::isIconWithinBounds(const std::string& path) {
     return header && withinBounds(*header);
 }
 
-void FileOperation::removeIconsNotNamed(const std::set<std::string>& keptNames) {
+std::vector<std::string> FileOperation::removeIconsNotNamed(const std::set<std::string>& keptNames,
+                                                            const std::string& directory) {
+    std::vector<std::string> lines;
     std::lock_guard lock(iconListMutex());
-    const std::string listPath =
-        engine::FileSystem::shared().writablePath() + FileOperation::kIconListFileName;
+    const std::string listPath = directory + kIconListFileName;
     std::set<std::string> written = readIconList(listPath);
     std::set<std::string> remaining;
     for (const std::string& name : written) {
@@ -188,11 +209,11 @@ void FileOperation::removeIconsNotNamed(const std::set<std::string>& keptNames) 
             remaining.insert(name);
             continue;
         }
-        std::string path = iconPathFor(name);
-        if (::unlink(path.c_str()) == 0) engine::log("SDK::icon removed: %s", path.c_str());
+        std::string path = directory + name + kIconSuffix;
+        if (::unlink(path.c_str()) == 0) lines.push_back("SDK::icon removed: " + path);
     }
-    if (remaining == written) return;
     std::string errorText;
-    if (!writeIconList(listPath, remaining, errorText))
-        engine::log("SDK::icon list not written: %s", errorText.c_str());
+    if (remaining != written && !writeIconList(listPath, remaining, errorText))
+        lines.push_back("SDK::icon list not written: " + errorText);
+    return lines;
 }

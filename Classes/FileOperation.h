@@ -26,6 +26,9 @@ public:
     // leaves a torn cache and a failed write keeps the last good answer. A failure is
     // logged and returns false.
     static bool saveToFile(engine::String* text);
+    // The same on a worker (a sync to disk may take longer than a frame), and once the
+    // cache is replaced, removeIconsNotNamed(keptNames); the lines are logged when done.
+    static void saveAnswerInBackground(const std::string& text, std::set<std::string> keptNames);
     // The cache file's text, else the default answer's, else null (autoreleased). A cache
     // larger than the network body cap is treated as absent, with one log line.
     static engine::String* readFile();
@@ -53,7 +56,12 @@ public:
     // picture within kMaxIconSidePixels a side, judged
     // from its header; an icon saved by an older build may be far larger.
     static bool isIconWithinBounds(const std::string& path);
-    // Removes the icons the game wrote whose names are not in `keptNames`, and forgets
-    // them; no other file is touched.
-    static void removeIconsNotNamed(const std::set<std::string>& keptNames);
+    // Any thread. Removes the icons the game wrote in `directory` whose names are not in
+    // `keptNames`, and forgets them; no other file is touched. Returns the lines to log.
+    static std::vector<std::string> removeIconsNotNamed(const std::set<std::string>& keptNames,
+                                                        const std::string& directory);
+
+private:
+    // Any thread: replaces the cache at `path`; the failure line to log, if any.
+    static std::vector<std::string> writeCache(const std::string& path, const std::string& text);
 };

@@ -5,6 +5,7 @@
 
 #include <jansson.h>
 
+#include <set>
 #include <string>
 
 #include "BuildSettings.h"
@@ -77,8 +78,8 @@ private:
     // The same for a document already loaded (null: `error` says why), taking it.
     static json_t* acceptAnswer(json_t* root, const json_error_t& error);
     void readCrossPromoMode(json_t* root);
-    // Once a new answer is cached: the icons of games it no longer names go.
-    void removeIconsOfOtherGames();
+    // The games of the delivered promotion list, whose icons stay when it is cached.
+    std::set<std::string> namesOfPromotedGames();
 
     bool isDevMode_ = false;
     std::string devBaseUrl_ = BuildSettings::kDevelopmentBaseUrl;

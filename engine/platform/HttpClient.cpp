@@ -69,16 +69,38 @@ void HttpClient::send(HttpRequest* request) {
     inFlight_[id] = request;
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back({id, request->url(), headersSafeToSend(request->headers()),
-                          connectTimeoutSeconds_, readTimeoutSeconds_, transferTimeoutSeconds_,
-                          request->bodyProcessor()});
-        if (workers_.empty()) {
-            stopping_ = false;
-            for (int i = 0; i < kWorkerThreads; ++i)
-                workers_.emplace_back(&HttpClient::runWorker, this);
-        }
+        queue_.push_back({id,
+                          request->url(),
+                          headersSafeToSend(request->headers()),
+                          connectTimeoutSeconds_,
+                          readTimeoutSeconds_,
+                          transferTimeoutSeconds_,
+                          request->bodyProcessor(),
+                          {}});
+        startWorkersLocked();
     }
     workAvailable_.notify_one();
+}
+
+void HttpClient::runOnWorker(std::function<std::any()> work,
+                             std::function<void(std::any& result)> done) {
+    std::uint64_t id = nextTransferId_++;
+    jobsInFlight_[id] = std::move(done);
+    {
+        std::lock_guard lock(mutex_);
+        Transfer job{};
+        job.id = id;
+        job.work = std::move(work);
+        queue_.push_back(std::move(job));
+        startWorkersLocked();
+    }
+    workAvailable_.notify_one();
+}
+
+void HttpClient::startWorkersLocked() {
+    if (!workers_.empty()) return;
+    stopping_ = false;
+    for (int i = 0; i < kWorkerThreads; ++i) workers_.emplace_back(&HttpClient::runWorker, this);
 }
 
 void HttpClient::waitUntilIdle() {
@@ -103,6 +125,7 @@ void HttpClient::shutdown() {
     workers_.clear();
     becameIdle_.notify_all();
     inFlight_.clear();
+    jobsInFlight_.clear();
 }
 
 void HttpClient::runWorker() {
@@ -114,6 +137,13 @@ void HttpClient::runWorker() {
         queue_.pop_front();
         ++runningTransfers_;
         lock.unlock();
+        if (transfer.work) {
+            runJob(transfer);
+            lock.lock();
+            --runningTransfers_;
+            if (isIdleLocked()) becameIdle_.notify_all();
+            continue;
+        }
 
         HttpGetOptions options{transfer.url,
                                transfer.headers,
@@ -141,6 +171,18 @@ void HttpClient::runWorker() {
         --runningTransfers_;
         if (isIdleLocked()) becameIdle_.notify_all();
     }
+}
+
+void HttpClient::runJob(Transfer& job) {
+    std::any result = job.work();
+    if (stopping_) return;
+    MainThreadQueue::shared().post([this, id = job.id, result = std::move(result)]() mutable {
+        auto found = jobsInFlight_.find(id);
+        if (found == jobsInFlight_.end()) return;  // dropped by shutdown()
+        std::function<void(std::any&)> done = std::move(found->second);
+        jobsInFlight_.erase(found);
+        if (done) done(result);
+    });
 }
 
 void HttpClient::complete(std::uint64_t id, bool succeed, long responseCode, std::vector<char> body,

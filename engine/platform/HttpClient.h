@@ -120,6 +120,12 @@ public:
     void setTimeoutForTransfer(double seconds) { transferTimeoutSeconds_ = seconds; }
     double timeoutForTransfer() const { return transferTimeoutSeconds_; }
 
+    // Main thread. Runs `work` on a worker in turn with the transfers, then `done` with its
+    // result on the main thread; waitUntilIdle() waits for it as for a transfer. For the
+    // file work that follows a transfer and must not hold up a frame (a sync to disk can
+    // take a tenth of a second on a busy machine). `work` must touch no engine object.
+    void runOnWorker(std::function<std::any()> work, std::function<void(std::any& result)> done);
+
     // Blocks until every request sent so far has finished its transfer and its completion
     // has been posted to the MainThreadQueue (drain the queue afterwards to run handlers).
     void waitUntilIdle();
@@ -138,9 +144,12 @@ private:
         double readTimeoutSeconds;
         double transferTimeoutSeconds;
         HttpRequest::BodyProcessor processor;
+        std::function<std::any()> work;  // set: a job, not a transfer
     };
 
     void runWorker();
+    void startWorkersLocked();  // under mutex_
+    void runJob(Transfer& job);
     // Main thread: builds the response and runs the handler of transfer `id`.
     void complete(std::uint64_t id, bool succeed, long responseCode, std::vector<char> body,
                   std::string errorText, std::any processed);
@@ -161,6 +170,7 @@ private:
     std::vector<std::thread> workers_;
 
     std::map<std::uint64_t, RefPtr<HttpRequest>> inFlight_;
+    std::map<std::uint64_t, std::function<void(std::any&)>> jobsInFlight_;
     std::uint64_t nextTransferId_ = 1;
 };
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <any>
 #include <cctype>
 #include <memory>
 #include <sstream>
@@ -322,6 +323,22 @@ TEST_F(HttpClientTest, BodyProcessorRunsOffTheMainThreadOnCompletedTransfersOnly
     EXPECT_EQ(results,
               (std::vector<std::string>{std::string("worker:") + kOkBody + "|0",
                                         std::string("worker:") + kErrorBody + "|0", "|0"}));
+}
+
+TEST_F(HttpClientTest, AJobRunsOnAWorkerAndReportsOnTheMainThread) {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<std::string> reports;
+    client().runOnWorker(
+        [mainThread]() -> std::any { return std::this_thread::get_id() != mainThread; },
+        [&reports, mainThread](std::any& offMain) {
+            reports.push_back(std::string(std::any_cast<bool>(offMain) ? "worker" : "main") +
+                              (std::this_thread::get_id() == mainThread ? ", reported on main"
+                                                                        : ", reported off main"));
+        });
+    client().waitUntilIdle();
+    EXPECT_TRUE(reports.empty()) << "reports run at the drain";
+    engine::MainThreadQueue::shared().drain();
+    EXPECT_EQ(reports, (std::vector<std::string>{"worker, reported on main"}));
 }
 
 TEST_F(HttpClientTest, HeaderLinesHoldingCrOrLfAreNotSent) {
