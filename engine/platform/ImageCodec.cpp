@@ -6,8 +6,6 @@
 #include <cstring>
 #include <mutex>
 
-#include "engine/platform/AtomicFile.h"
-
 namespace engine {
 namespace {
 
@@ -64,17 +62,36 @@ SDL_RWops* openVectorWriter(std::vector<std::uint8_t>& bytes) {
     return stream;
 }
 
-// The surface to save: the pixels as they are, or converted to opaque RGB. Null on
-// failure; the caller frees what is not `source`.
-SDL_Surface* surfaceToSave(SDL_Surface* source, bool keepAlpha) {
-    return keepAlpha ? source : SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGB24, 0);
-}
-
 SDL_Surface* surfaceOf(const Image& image) {
     // SDL only reads the pixels through the surface, so a const_cast is safe here.
     return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
                                               image.width, image.height, 32, image.width * 4,
                                               SDL_PIXELFORMAT_RGBA32);
+}
+
+// Hands `save` the surface to save, the pixels as they are or converted to opaque RGB;
+// false, with SDL's reason in `error` when given, when that or `save` fails.
+template <typename Save>
+bool saveThroughSurface(const Image& image, bool keepAlpha, std::string* error, Save save) {
+    auto fail = [error](const char* reason) {
+        if (error) *error = reason;
+        return false;
+    };
+    if (image.empty()) return fail("empty image");
+    initImageLibraryOnce();
+    SDL_Surface* source = surfaceOf(image);
+    if (!source) return fail(SDL_GetError());
+    SDL_Surface* toSave =
+        keepAlpha ? source : SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGB24, 0);
+    if (!toSave) {
+        SDL_FreeSurface(source);
+        return fail(SDL_GetError());
+    }
+    bool saved = save(toSave);
+    if (!saved && error) *error = SDL_GetError();
+    if (toSave != source) SDL_FreeSurface(toSave);
+    SDL_FreeSurface(source);
+    return saved;
 }
 
 }  // namespace
@@ -122,38 +139,21 @@ void setDecodeObserver(std::function<void()> observer) {
     decodeObserver() = std::move(observer);
 }
 
-std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, bool keepAlpha,
-                                                   std::string* error) {
-    auto fail = [error](const char* reason) -> std::optional<std::vector<std::uint8_t>> {
-        if (error) *error = reason;
-        return std::nullopt;
-    };
-    if (image.empty()) return fail("empty image");
-    initImageLibraryOnce();
-    SDL_Surface* source = surfaceOf(image);
-    if (!source) return fail(SDL_GetError());
-    SDL_Surface* toSave = surfaceToSave(source, keepAlpha);
-    if (!toSave) {
-        SDL_FreeSurface(source);
-        return fail(SDL_GetError());
-    }
-    std::vector<std::uint8_t> bytes;
-    SDL_RWops* stream = openVectorWriter(bytes);
-    bool encoded = stream && IMG_SavePNG_RW(toSave, stream, 1) == 0;
-    if (toSave != source) SDL_FreeSurface(toSave);
-    SDL_FreeSurface(source);
-    if (!encoded) return fail(SDL_GetError());
-    return bytes;
+bool savePng(const Image& image, const std::string& path, bool keepAlpha, std::string* error) {
+    return saveThroughSurface(image, keepAlpha, error, [&path](SDL_Surface* surface) {
+        return IMG_SavePNG(surface, path.c_str()) == 0;
+    });
 }
 
-bool savePng(const Image& image, const std::string& path, bool keepAlpha, std::string* error) {
-    std::optional<std::vector<std::uint8_t>> png = encodePng(image, keepAlpha, error);
-    if (!png) return false;
-    std::string errorText;
-    std::string_view bytes(reinterpret_cast<const char*>(png->data()), png->size());
-    if (replaceFileAtomically(path, bytes, errorText) == ReplaceOutcome::Replaced) return true;
-    if (error) *error = errorText;
-    return false;
+std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, bool keepAlpha,
+                                                   std::string* error) {
+    std::vector<std::uint8_t> bytes;
+    bool encoded = saveThroughSurface(image, keepAlpha, error, [&bytes](SDL_Surface* surface) {
+        SDL_RWops* stream = openVectorWriter(bytes);
+        return stream && IMG_SavePNG_RW(surface, stream, 1) == 0;
+    });
+    if (!encoded) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace engine

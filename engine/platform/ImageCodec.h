@@ -33,9 +33,8 @@ void setDecodeObserver(std::function<void()> observer);
 std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, bool keepAlpha,
                                                    std::string* error = nullptr);
 
-// Writes `image` to `path` as PNG, atomically (AtomicFile.h); without alpha the pixels
-// are written opaque (RGB). Returns false, with the reason in `error` when given, if the
-// file cannot be written.
+// Writes `image` to `path` as PNG; without alpha the pixels are written opaque (RGB).
+// Returns false, with the reason in `error` when given, if the file cannot be written.
 bool savePng(const Image& image, const std::string& path, bool keepAlpha,
              std::string* error = nullptr);
 
