@@ -167,6 +167,8 @@ std::string FileOperation::storeIcon(std::vector<char>& body, const std::string&
         return "the picture declares " + sizeText(*header) + " pixels, over " +
                std::to_string(kMaxIconSidePixels) + " a side";
     }
+    if (!engine::holdsEveryChunk(*header, data, bytes.size()))
+        return "the picture's chunks run past its end";
     engine::DecodeResult decoded =
         engine::decodeImage(data, bytes.size(), engine::decoderTypeOf(header->format));
     bytes = {};

@@ -11,6 +11,7 @@ namespace {
 constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr std::size_t kPngWidthOffset = 16;  // signature 8, chunk length 4, "IHDR" 4
 constexpr std::size_t kPngHeaderBytes = 24;
+constexpr std::size_t kPngChunkFrameBytes = 12;  // length 4, type 4, CRC 4
 
 constexpr std::uint8_t kJpegMarker = 0xff;
 constexpr std::uint8_t kJpegStartOfImage = 0xd8;
@@ -134,6 +135,20 @@ std::optional<ImageHeader> readImageHeader(const std::uint8_t* bytes, std::size_
     if (length >= 4 && std::memcmp(bytes, "II*\0", 4) == 0) return readTiff(bytes, length, false);
     if (length >= 4 && std::memcmp(bytes, "MM\0*", 4) == 0) return readTiff(bytes, length, true);
     return std::nullopt;
+}
+
+bool holdsEveryChunk(const ImageHeader& header, const std::uint8_t* bytes, std::size_t length) {
+    if (header.format != ImageFormat::Png) return true;
+    Reader reader(bytes, length, true);
+    std::size_t at = sizeof kPngSignature;
+    while (reader.has(at, kPngChunkFrameBytes)) {
+        const std::size_t dataBytes = reader.u32(at);
+        const bool last = std::memcmp(bytes + at + 4, "IEND", 4) == 0;
+        if (!reader.has(at, kPngChunkFrameBytes + dataBytes)) return false;
+        if (last) return true;
+        at += kPngChunkFrameBytes + dataBytes;
+    }
+    return false;
 }
 
 const char* decoderTypeOf(ImageFormat format) {

@@ -21,6 +21,11 @@ struct ImageHeader {
 // Reads at most `length` bytes; any input is safe.
 std::optional<ImageHeader> readImageHeader(const std::uint8_t* bytes, std::size_t length);
 
+// For a PNG, whether its chunks follow one another within the bytes up to IEND: libpng
+// spends tens of seconds of CPU stepping over a chunk that claims gigabytes the data does
+// not hold, so a picture that fails this is not decoded. True for the other formats.
+bool holdsEveryChunk(const ImageHeader& header, const std::uint8_t* bytes, std::size_t length);
+
 // The decoder type name SDL_image knows the format by ("PNG", "JPG", "TIF").
 const char* decoderTypeOf(ImageFormat format);
 

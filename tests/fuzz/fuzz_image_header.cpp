@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<engine::ImageHeader> header = engine::readImageHeader(data, size);
     if (!header || header->widthPixels > kMaxSideDecoded || header->heightPixels > kMaxSideDecoded)
         return 0;
+    if (!engine::holdsEveryChunk(*header, data, size)) return 0;
     engine::DecodeResult decoded =
         engine::decodeImage(data, size, engine::decoderTypeOf(header->format));
     if (!decoded.image) return 0;

@@ -122,4 +122,43 @@ TEST(ImageHeaderTest, ReadsTheDeclaredSizeOrNothing) {
     }
 }
 
+TEST(ImageHeaderTest, APngMustHoldEveryChunkItAnnounces) {
+    auto chunk = [](Bytes& bytes, const char* type, std::uint32_t announcedBytes,
+                    std::size_t heldBytes) {
+        appendBigEndian(bytes, announcedBytes, 4);
+        bytes.insert(bytes.end(), type, type + 4);
+        bytes.insert(bytes.end(), heldBytes + 4, 0);  // data and CRC
+    };
+    Bytes whole = png(2, 2);
+    whole.insert(whole.end(), 9, 0);  // the rest of IHDR and its CRC
+    chunk(whole, "IDAT", 3, 3);
+    chunk(whole, "IEND", 0, 0);
+    Bytes claimsGigabytes = png(2, 2);
+    claimsGigabytes.insert(claimsGigabytes.end(), 9, 0);
+    chunk(claimsGigabytes, "tEXt", 0x7fffffff, 3);
+    Bytes noEnd = png(2, 2);
+    noEnd.insert(noEnd.end(), 9, 0);
+    chunk(noEnd, "IDAT", 3, 3);
+    const struct {
+        const char* name;
+        const Bytes* bytes;
+        bool held;
+    } cases[] = {
+        {"whole", &whole, true},
+        {"a chunk claiming 2 GB", &claimsGigabytes, false},
+        {"no IEND", &noEnd, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<engine::ImageHeader> header =
+            engine::readImageHeader(c.bytes->data(), c.bytes->size());
+        ASSERT_TRUE(header);
+        EXPECT_EQ(engine::holdsEveryChunk(*header, c.bytes->data(), c.bytes->size()), c.held);
+    }
+    const Bytes jpegBytes = jpeg(4, 4);
+    EXPECT_TRUE(
+        engine::holdsEveryChunk(*engine::readImageHeader(jpegBytes.data(), jpegBytes.size()),
+                                jpegBytes.data(), jpegBytes.size()));
+}
+
 }  // namespace
