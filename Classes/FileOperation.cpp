@@ -118,26 +118,42 @@ void FileOperation::saveAnswerInBackground(const std::string& text,
         });
 }
 
+std::optional<std::string> FileOperation::readCacheText(const std::string& path,
+                                                        std::vector<std::string>& logLines) {
+    if (isLargerThan(path, kMaxCacheBytes)) {
+        logLines.push_back("SDK::" + path + " is larger than " + std::to_string(kMaxCacheBytes) +
+                           " bytes; read as absent");
+        return std::nullopt;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    if (in.bad()) return std::nullopt;
+    return text.substr(0, text.find('\0'));
+}
+
 engine::String* FileOperation::readFile() {
+    std::vector<std::string> logLines;
+    std::optional<std::string> cached = readCacheText(cacheFilePath(), logLines);
+    for (const std::string& line : logLines) engine::log("%s", line.c_str());
+    return cached ? textRead(engine::String::create(*cached)) : readDefaultAnswer();
+}
+
+engine::String* FileOperation::readDefaultAnswer() {
     engine::FileSystem& files = engine::FileSystem::shared();
     // A first run has no cache; that is no reason for a message box.
     files.setPopupNotify(false);
-    engine::String* text = nullptr;
-    const std::string cachePath = cacheFilePath();
-    const bool cacheTooLarge = isLargerThan(cachePath, kMaxCacheBytes);
-    if (cacheTooLarge) {
-        engine::log("SDK::%s is larger than %zu bytes; read as absent", cachePath.c_str(),
-                    kMaxCacheBytes);
-    }
-    std::optional<std::vector<std::uint8_t>> cached;
-    if (!cacheTooLarge) cached = files.readFile(cachePath);
-    if (cached) {
-        text = engine::String::create(textOf(*cached));
-    } else if (auto shipped = files.readFile(kDefaultAnswerResource)) {
-        text = engine::String::create(textOf(*shipped));
-        engine::log("str %s", answerForLog(text->text()).c_str());
-    }
-    if (text) engine::log("%s", answerForLog(text->text()).c_str());
+    auto shipped = files.readFile(kDefaultAnswerResource);
+    if (!shipped) return nullptr;
+    engine::String* text = engine::String::create(textOf(*shipped));
+    engine::log("str %s", answerForLog(text->text()).c_str());
+    return textRead(text);
+}
+
+engine::String* FileOperation::textRead(engine::String* text) {
+    engine::FileSystem::shared().setPopupNotify(false);
+    engine::log("%s", answerForLog(text->text()).c_str());
     return text;
 }
 

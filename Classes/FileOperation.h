@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +33,14 @@ public:
     // The cache file's text, else the default answer's, else null (autoreleased). A cache
     // larger than the network body cap is treated as absent, with one log line.
     static engine::String* readFile();
+    // Any thread: the cache's text up to its first zero byte; nullopt when it is missing,
+    // unreadable or over the cap (then with a line for `logLines`).
+    static std::optional<std::string> readCacheText(const std::string& path,
+                                                    std::vector<std::string>& logLines);
+    // Main thread: the shipped default answer (null when missing), logged as readFile does.
+    static engine::String* readDefaultAnswer();
+    // Main thread: logs a text read as the cache's or the default answer's and returns it.
+    static engine::String* textRead(engine::String* text);
 
     static std::string cacheFilePath();
     // An answer's text as it goes into the log: whole up to kMaxLoggedAnswerBytes, else

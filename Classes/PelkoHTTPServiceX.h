@@ -78,6 +78,8 @@ private:
     // The same for a document already loaded (null: `error` says why), taking it.
     static json_t* acceptAnswer(json_t* root, const json_error_t& error);
     void readCrossPromoMode(json_t* root);
+    // parseResponseFromFile for a document already parsed (null: none usable).
+    void deliverCachedAnswer(json_t* root, int part);
     // The games of the delivered promotion list, whose icons stay when it is cached.
     std::set<std::string> namesOfPromotedGames();
 
