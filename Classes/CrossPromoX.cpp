@@ -3,6 +3,7 @@
 
 #include "BuildSettings.h"
 #include "CrossPromo.h"
+#include "FileOperation.h"
 #include "GameManager.h"
 #include "HouseIconsBannerLayer.h"
 #include "LoadingScene.h"
@@ -49,7 +50,11 @@ engine::Array* CrossPromoX::getGameItemsFromServer() const {
     for (const auto& object : *serverGameItems) {
         auto* record = dynamic_cast<CrossPromo*>(object.get());
         engine::String* icon = record ? record->getLocalImagePath() : nullptr;
-        if (!icon || !textures.canLoadImage(icon->text())) return nullptr;
+        // An oversized icon left by an older build is checked from its header, before it
+        // can be loaded as a texture.
+        if (!icon || !FileOperation::isIconWithinBounds(icon->text()) ||
+            !textures.canLoadImage(icon->text()))
+            return nullptr;
     }
     return serverGameItems.get();
 }

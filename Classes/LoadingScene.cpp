@@ -15,6 +15,9 @@ namespace {
 constexpr double kSignInCheckSeconds = 2.0;      // online: when the request may start
 constexpr double kOnlineDeadlineSeconds = 8.0;   // online: leave without an answer
 constexpr double kOfflineDeadlineSeconds = 3.0;  // offline: leave without an answer
+// Whatever the network does, a child never waits longer than this on the splash; an
+// answer that comes later still configures the ads and the icon banner.
+constexpr double kSplashDeadlineSeconds = 10.0;
 constexpr double kFadeSeconds = 0.5;
 constexpr engine::Color3B kFadeColour{255, 255, 255};
 
@@ -89,6 +92,7 @@ void LoadingScene::setContents() {
     } else {
         timer(kOfflineDeadlineSeconds, &LoadingScene::moveWithoutLoadComplete);
     }
+    timer(kSplashDeadlineSeconds, &LoadingScene::moveToNextScene);
 }
 
 void LoadingScene::onSignedInResponse() {

@@ -5,6 +5,7 @@
 
 #include <jansson.h>
 
+#include <set>
 #include <string>
 
 #include "BuildSettings.h"
@@ -74,7 +75,13 @@ private:
     // Parses `text` as an answer: the document, or null after writing the error line to
     // standard error (a syntax error, or a root that is not an object).
     static json_t* parseAnswer(const std::string& text);
+    // The same for a document already loaded (null: `error` says why), taking it.
+    static json_t* acceptAnswer(json_t* root, const json_error_t& error);
     void readCrossPromoMode(json_t* root);
+    // parseResponseFromFile for a document already parsed (null: none usable).
+    void deliverCachedAnswer(json_t* root, int part);
+    // The games of the delivered promotion list, whose icons stay when it is cached.
+    std::set<std::string> namesOfPromotedGames();
 
     bool isDevMode_ = false;
     std::string devBaseUrl_ = BuildSettings::kDevelopmentBaseUrl;

@@ -1,7 +1,8 @@
-// HTTP GET on a worker thread with completions on the main thread (through the
+// HTTP GET on worker threads with completions on the main thread (through the
 // MainThreadQueue the director drains). A body over kMaxBodyBytes is a failed transfer.
 #pragma once
 
+#include <any>
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -25,13 +26,20 @@ class HttpResponse;
 class HttpRequest : public Ref {
 public:
     using ResponseHandler = std::function<void(HttpClient* client, HttpResponse* response)>;
+    // Work on the body of a completed transfer, whatever its status, that must not hold
+    // up the main thread (parsing a document,
+    // decoding a picture, writing a file). It runs on the worker thread, so it must touch
+    // no engine object; it may change the body, and what it returns reaches the handler
+    // as processed().
+    using BodyProcessor = std::function<std::any(std::vector<char>& body)>;
 
     static HttpRequest* create();
     bool init() { return true; }
 
     void setUrl(const std::string& url) { url_ = url; }
     const std::string& url() const { return url_; }
-    // Whole header lines as sent, e.g. "GIK:abc".
+    // Whole header lines as sent, e.g. "GIK:abc". They go to the request's host only: a
+    // redirect to another host fails the transfer. A line holding CR or LF is not sent.
     void setHeaders(const std::vector<std::string>& headers) { headers_ = headers; }
     const std::vector<std::string>& headers() const { return headers_; }
     void setTag(const std::string& tag) { tag_ = tag; }
@@ -41,6 +49,8 @@ public:
     void setResponseCallback(Ref* target, ResponseHandler handler);
     Ref* target() const { return target_.get(); }
     const ResponseHandler& handler() const { return handler_; }
+    void setBodyProcessor(BodyProcessor processor) { processor_ = std::move(processor); }
+    const BodyProcessor& bodyProcessor() const { return processor_; }
 
 private:
     std::string url_;
@@ -48,6 +58,7 @@ private:
     std::string tag_;
     RefPtr<Ref> target_;
     ResponseHandler handler_;
+    BodyProcessor processor_;
 };
 
 class HttpResponse : public Ref {
@@ -62,11 +73,14 @@ public:
     const std::vector<char>& responseData() const { return body_; }
     // The transfer's error text (curl's), empty on success.
     const std::string& errorBuffer() const { return errorBuffer_; }
+    // What the request's body processor returned; empty when it did not run.
+    const std::any& processed() const { return processed_; }
 
     void setSucceed(bool succeed) { succeed_ = succeed; }
     void setResponseCode(long code) { responseCode_ = code; }
     std::vector<char>& mutableResponseData() { return body_; }
     void setErrorBuffer(const std::string& text) { errorBuffer_ = text; }
+    void setProcessed(std::any processed) { processed_ = std::move(processed); }
 
 private:
     RefPtr<HttpRequest> request_;
@@ -74,11 +88,16 @@ private:
     long responseCode_ = 0;
     std::vector<char> body_;
     std::string errorBuffer_;
+    std::any processed_;
 };
 
 class HttpClient {
 public:
     static constexpr std::size_t kMaxBodyBytes = 4 * 1024 * 1024;  // larger bodies fail
+    // Transfers run side by side, so one slow server holds back no other transfer.
+    static constexpr int kWorkerThreads = 4;
+    // A whole transfer, however its bytes trickle in, ends by this many seconds.
+    static constexpr double kDefaultTransferTimeoutSeconds = 30;
 
     static HttpClient& shared();
     HttpClient();
@@ -86,22 +105,34 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // Main thread. Queues the request on the worker thread (retained until its handler
-    // has run); transfers run one at a time in the order sent.
+    // Main thread. Queues the request for a worker (retained until its handler has run);
+    // up to kWorkerThreads transfers run at once, started in the order sent, and their
+    // handlers run in the order they finish.
     void send(HttpRequest* request);
     // Apply to requests sent afterwards. Connect: seconds to establish the connection.
     // Read: the transfer fails when no byte arrives for this long once connected (checked
-    // about once a second). Zero or less: curl's 300 s connect limit, no read limit.
+    // about once a second). Transfer: the whole transfer fails after this long, connect
+    // included. Zero or less: curl's 300 s connect limit, no read or transfer limit.
     void setTimeoutForConnect(double seconds) { connectTimeoutSeconds_ = seconds; }
     double timeoutForConnect() const { return connectTimeoutSeconds_; }
     void setTimeoutForRead(double seconds) { readTimeoutSeconds_ = seconds; }
     double timeoutForRead() const { return readTimeoutSeconds_; }
+    void setTimeoutForTransfer(double seconds) { transferTimeoutSeconds_ = seconds; }
+    double timeoutForTransfer() const { return transferTimeoutSeconds_; }
+
+    // Main thread. Runs `work` on a worker in turn with the transfers, then `done` with its
+    // result on the main thread; waitUntilIdle() waits for it as for a transfer. For the
+    // file work that follows a transfer and must not hold up a frame (a sync to disk can
+    // take a tenth of a second on a busy machine). `work` must touch no engine object.
+    void runOnWorker(std::function<std::any()> work, std::function<void(std::any& result)> done);
 
     // Blocks until every request sent so far has finished its transfer and its completion
     // has been posted to the MainThreadQueue (drain the queue afterwards to run handlers).
     void waitUntilIdle();
-    // Main thread. Aborts the running transfer, drops queued ones and joins the worker;
-    // their handlers never run. A later send() starts a new worker.
+    // The same, giving up after `maxSeconds`; true when the client is idle.
+    bool waitUntilIdle(double maxSeconds);
+    // Main thread. Aborts the running transfers, drops queued ones and joins the workers;
+    // their handlers never run. A later send() starts new workers.
     void shutdown();
 
 private:
@@ -111,15 +142,22 @@ private:
         std::vector<std::string> headers;
         double connectTimeoutSeconds;
         double readTimeoutSeconds;
+        double transferTimeoutSeconds;
+        HttpRequest::BodyProcessor processor;
+        std::function<std::any()> work;  // set: a job, not a transfer
     };
 
     void runWorker();
+    void startWorkersLocked();  // under mutex_
+    void runJob(Transfer& job);
     // Main thread: builds the response and runs the handler of transfer `id`.
     void complete(std::uint64_t id, bool succeed, long responseCode, std::vector<char> body,
-                  std::string errorText);
+                  std::string errorText, std::any processed);
+    bool isIdleLocked() const { return queue_.empty() && runningTransfers_ == 0; }
 
     double connectTimeoutSeconds_ = 30;
     double readTimeoutSeconds_ = 60;
+    double transferTimeoutSeconds_ = kDefaultTransferTimeoutSeconds;
 
     // Shared with the worker, under mutex_. The worker never touches a Ref: reference
     // counts are not atomic, so requests stay in inFlight_, which only the main thread uses.
@@ -127,11 +165,12 @@ private:
     std::condition_variable workAvailable_;
     std::condition_variable becameIdle_;
     std::deque<Transfer> queue_;
-    bool transferRunning_ = false;
-    std::atomic<bool> stopping_ = false;  // read by the running transfer to abort
-    std::thread worker_;
+    int runningTransfers_ = 0;
+    std::atomic<bool> stopping_ = false;  // read by the running transfers to abort
+    std::vector<std::thread> workers_;
 
     std::map<std::uint64_t, RefPtr<HttpRequest>> inFlight_;
+    std::map<std::uint64_t, std::function<void(std::any&)>> jobsInFlight_;
     std::uint64_t nextTransferId_ = 1;
 };
 

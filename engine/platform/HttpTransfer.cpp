@@ -1,6 +1,7 @@
-// libcurl GET: header lines, connect and read time-outs, a body cap enforced
-// both from Content-Length and while receiving, and http/https only, so an address from
-// a server answer cannot make the client read local files or speak other protocols.
+// libcurl GET: header lines that never leave the request's host, connect, read and whole
+// transfer time-outs, a body cap enforced both from Content-Length and while receiving,
+// and http/https only, so an address from a server answer cannot make the client read
+// local files or speak other protocols.
 #include "engine/platform/HttpTransfer.h"
 
 #include <curl/curl.h>
@@ -89,6 +90,25 @@ std::string readTimeOutText(double seconds) {
     return text;
 }
 
+// scheme://host:port of `url`, empty when it does not parse.
+std::string originOf(const std::string& url) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return {};
+    std::string origin;
+    for (CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+        char* text = nullptr;
+        // The port part asks for the scheme's default when the address names none.
+        if (curl_url_get(parsed.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return {};
+        std::string piece(text);
+        curl_free(text);
+        std::transform(piece.begin(), piece.end(), piece.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        origin += piece + "|";
+    }
+    return origin;
+}
+
 // The host of `url` when it lies in the reserved ".invalid" domain, which by definition
 // never resolves: such a transfer fails at once instead of waiting on a resolver that may
 // be slow or unreachable (the build's placeholder addresses live there).
@@ -141,12 +161,15 @@ HttpGetResult performHttpGet(const HttpGetOptions& options, const std::atomic<bo
     ProgressWatch watch{handle, &abort,
                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                             std::chrono::duration<double>(options.readTimeoutSeconds))};
-    curl_easy_setopt(handle, CURLOPT_URL, options.url.c_str());
+    // Header lines may carry a key or a token: with any, redirects are followed here, and
+    // only while they stay on the request's scheme, host and port.
+    const bool followHere = !options.headerLines.empty();
+    const std::string origin = originOf(options.url);
     curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerList.get());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, followHere ? 0L : 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
@@ -160,8 +183,38 @@ HttpGetResult performHttpGet(const HttpGetOptions& options, const std::atomic<bo
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &watch);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
 
-    CURLcode code = curl_easy_perform(handle);
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.responseCode);
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(options.transferTimeoutSeconds));
+    std::string url = options.url;
+    CURLcode code = CURLE_OK;
+    for (long hop = 0;; ++hop) {
+        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+        if (options.transferTimeoutSeconds > 0) {
+            auto left = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now());
+            curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS,
+                             std::max(1L, toMilliseconds(left.count())));
+        }
+        result.body.clear();
+        code = curl_easy_perform(handle);
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.responseCode);
+        char* next = nullptr;
+        if (!followHere || code != CURLE_OK ||
+            curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &next) != CURLE_OK || !next) {
+            break;
+        }
+        if (originOf(next) != origin || origin.empty()) {
+            result.errorText = "redirect to another host refused (the request has header lines)";
+            result.body.clear();
+            return result;
+        }
+        if (hop + 1 > kMaxRedirects) {
+            result.errorText = "too many redirects";
+            result.body.clear();
+            return result;
+        }
+        url = next;
+    }
     if (code == CURLE_FILESIZE_EXCEEDED || sink.overCap) {
         result.body.clear();
         result.body.shrink_to_fit();

@@ -11,9 +11,10 @@ namespace engine {
 
 struct HttpGetOptions {
     std::string url;
-    std::vector<std::string> headerLines;  // "Name:value", sent as given
+    std::vector<std::string> headerLines;  // "Name:value", sent as given, to this host only
     double connectTimeoutSeconds = 30;
     double readTimeoutSeconds = 60;
+    double transferTimeoutSeconds = 30;  // the whole transfer, redirects included
     std::size_t maxBodyBytes = 0;
 };
 

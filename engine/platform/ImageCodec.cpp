@@ -18,9 +18,86 @@ void initImageLibraryOnce() {
     std::call_once(once, [] { IMG_Init(kAllFormats); });
 }
 
+std::mutex& observerMutex() {
+    static auto* const mutex = new std::mutex();
+    return *mutex;
+}
+
+std::function<void()>& decodeObserver() {
+    static auto* const observer = new std::function<void()>();
+    return *observer;
+}
+
+void notifyDecodeObserver() {
+    std::function<void()> observer;
+    {
+        std::lock_guard lock(observerMutex());
+        observer = decodeObserver();
+    }
+    if (observer) observer();
+}
+
+// An SDL stream that appends what is written to a byte vector.
+SDL_RWops* openVectorWriter(std::vector<std::uint8_t>& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(
+            static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 { return self->size(self); };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto* target = static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        target->insert(target->end(), from, from + size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+SDL_Surface* surfaceOf(const Image& image) {
+    // SDL only reads the pixels through the surface, so a const_cast is safe here.
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
+                                              image.width, image.height, 32, image.width * 4,
+                                              SDL_PIXELFORMAT_RGBA32);
+}
+
+// Hands `save` the surface to save, the pixels as they are or converted to opaque RGB;
+// false, with SDL's reason in `error` when given, when that or `save` fails.
+template <typename Save>
+bool saveThroughSurface(const Image& image, bool keepAlpha, std::string* error, Save save) {
+    auto fail = [error](const char* reason) {
+        if (error) *error = reason;
+        return false;
+    };
+    if (image.empty()) return fail("empty image");
+    initImageLibraryOnce();
+    SDL_Surface* source = surfaceOf(image);
+    if (!source) return fail(SDL_GetError());
+    SDL_Surface* toSave =
+        keepAlpha ? source : SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGB24, 0);
+    if (!toSave) {
+        SDL_FreeSurface(source);
+        return fail(SDL_GetError());
+    }
+    bool saved = save(toSave);
+    if (!saved && error) *error = SDL_GetError();
+    if (toSave != source) SDL_FreeSurface(toSave);
+    SDL_FreeSurface(source);
+    return saved;
+}
+
 }  // namespace
 
-DecodeResult decodeImage(const std::uint8_t* bytes, std::size_t length) {
+DecodeResult decodeImage(const std::uint8_t* bytes, std::size_t length, const char* decoderType) {
+    notifyDecodeObserver();
     DecodeResult result;
     if (!bytes || length == 0) {
         result.error = "no data";
@@ -28,7 +105,9 @@ DecodeResult decodeImage(const std::uint8_t* bytes, std::size_t length) {
     }
     initImageLibraryOnce();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(length));
-    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    SDL_Surface* decoded = !stream       ? nullptr
+                           : decoderType ? IMG_LoadTyped_RW(stream, 1, decoderType)
+                                         : IMG_Load_RW(stream, 1);
     if (!decoded) {
         result.error = SDL_GetError();
         return result;
@@ -55,31 +134,26 @@ DecodeResult decodeImage(const std::uint8_t* bytes, std::size_t length) {
     return result;
 }
 
+void setDecodeObserver(std::function<void()> observer) {
+    std::lock_guard lock(observerMutex());
+    decodeObserver() = std::move(observer);
+}
+
 bool savePng(const Image& image, const std::string& path, bool keepAlpha, std::string* error) {
-    auto fail = [error](const char* reason) {
-        if (error) *error = reason;
-        return false;
-    };
-    if (image.empty()) return fail("empty image");
-    initImageLibraryOnce();
-    // SDL only reads the pixels through the surface, so a const_cast is safe here.
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
-        image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!source) return fail(SDL_GetError());
-    SDL_Surface* toSave = source;
-    if (!keepAlpha) {
-        toSave = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGB24, 0);
-        if (!toSave) {
-            SDL_FreeSurface(source);
-            return fail(SDL_GetError());
-        }
-    }
-    bool saved = IMG_SavePNG(toSave, path.c_str()) == 0;
-    if (!saved && error) *error = SDL_GetError();
-    if (toSave != source) SDL_FreeSurface(toSave);
-    SDL_FreeSurface(source);
-    return saved;
+    return saveThroughSurface(image, keepAlpha, error, [&path](SDL_Surface* surface) {
+        return IMG_SavePNG(surface, path.c_str()) == 0;
+    });
+}
+
+std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, bool keepAlpha,
+                                                   std::string* error) {
+    std::vector<std::uint8_t> bytes;
+    bool encoded = saveThroughSurface(image, keepAlpha, error, [&bytes](SDL_Surface* surface) {
+        SDL_RWops* stream = openVectorWriter(bytes);
+        return stream && IMG_SavePNG_RW(surface, stream, 1) == 0;
+    });
+    if (!encoded) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace engine

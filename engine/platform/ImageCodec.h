@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Image.h"
 
@@ -17,7 +19,19 @@ struct DecodeResult {
     std::string error;           // why, when `image` is empty
 };
 
-DecodeResult decodeImage(const std::uint8_t* bytes, std::size_t length);
+// `decoderType` ("PNG", "JPG", "TIF"; see ImageHeader.h) decodes only as that format;
+// null detects the format from the bytes. Safe on any thread.
+DecodeResult decodeImage(const std::uint8_t* bytes, std::size_t length,
+                         const char* decoderType = nullptr);
+
+// Called on the decoding thread as every decode starts, so a test can see which thread
+// decodes; an empty function removes it.
+void setDecodeObserver(std::function<void()> observer);
+
+// The PNG file `image` would be written as, in memory; nullopt with the reason in
+// `error` when given. Safe on any thread.
+std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, bool keepAlpha,
+                                                   std::string* error = nullptr);
 
 // Writes `image` to `path` as PNG; without alpha the pixels are written opaque (RGB).
 // Returns false, with the reason in `error` when given, if the file cannot be written.

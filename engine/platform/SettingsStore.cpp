@@ -1,16 +1,12 @@
 // The settings file is a small XML document, <settings><entry key="k">text</entry>...,
-// read with pugixml. flush() writes a temporary file beside it, syncs it to disk and
-// renames it over the real one, so a reader only ever sees a whole file.
+// read with pugixml. flush() replaces it atomically, so a reader only ever sees a whole
+// file.
 #include "engine/platform/SettingsStore.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cassert>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +16,7 @@
 #include <pugixml.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileSystem.h"
 
 namespace engine {
@@ -28,60 +25,10 @@ namespace {
 constexpr const char* kRootElement = "settings";
 constexpr const char* kEntryElement = "entry";
 constexpr const char* kKeyAttribute = "key";
-constexpr const char* kTemporarySuffix = ".tmp";
 constexpr const char* kTrueText = "true";
 constexpr const char* kFalseText = "false";
 // Keeps a value that is only spaces (pugixml drops whitespace-only text by default).
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
-
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-// Makes the rename itself durable; a failure here only weakens durability, so it is
-// not reported as a failed flush.
-void syncDirectoryOf(const std::string& filePath) {
-    const std::filesystem::path parent = std::filesystem::path(filePath).parent_path();
-    const std::filesystem::path directory = parent.empty() ? std::filesystem::path(".") : parent;
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// Writes `bytes` to `temporaryPath`, syncs and renames it to `finalPath`. On failure the
-// temporary file is removed and `finalPath` is untouched.
-bool replaceFileAtomically(const std::string& finalPath, const std::string& temporaryPath,
-                           const std::string& bytes, std::string& errorText) {
-    int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        errorText = std::strerror(errno);
-        return false;
-    }
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    if (!ok) errorText = std::strerror(errno);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        errorText = std::strerror(errno);
-    }
-    if (ok && ::rename(temporaryPath.c_str(), finalPath.c_str()) != 0) {
-        ok = false;
-        errorText = std::strerror(errno);
-    }
-    if (!ok) {
-        ::unlink(temporaryPath.c_str());
-        return false;
-    }
-    syncDirectoryOf(finalPath);
-    return true;
-}
 
 bool readRegularFile(const std::string& path, std::string& bytes) {
     std::error_code error;
@@ -190,7 +137,7 @@ bool SettingsStore::flush() {
     document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
 
     std::string errorText;
-    if (!replaceFileAtomically(filePath_, filePath_ + kTemporarySuffix, text.str(), errorText)) {
+    if (replaceFileAtomically(filePath_, text.str(), errorText) != ReplaceOutcome::Replaced) {
         log("SettingsStore: cannot write \"%s\" (%s); the previous file is kept", filePath_.c_str(),
             errorText.c_str());
         return false;

@@ -50,6 +50,10 @@ constexpr const char* kNoDisplay =
 constexpr const char* kInvisibleVideoDrivers[] = {"offscreen", "dummy"};
 constexpr const char* kGameLogName = "game.log";
 constexpr double kTimeToleranceSeconds = 1e-6;  // "--seconds 3" is exactly 180 frames
+// How long a headless frame waits for the network: far more than a local server takes to
+// answer, far less than a frozen frame. A transfer still running then is answered in a
+// later frame, so a silent or trickling server cannot hold game time back.
+constexpr double kHeadlessNetworkWaitSeconds = 0.05;
 #ifdef PLUMCREST_RESOURCE_DIR
 constexpr const char* kResourceRoot = PLUMCREST_RESOURCE_DIR;
 #else
@@ -312,9 +316,11 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         if (monkey) monkey->runFrame(frameSeconds);
         const std::vector<std::string> shots = input.takeRequestedShots();
         if (host) host->tick(director.totalSeconds());
-        // Simulated time has no network delay: a transfer started in one frame is answered
-        // before the next, so a headless run repeats exactly whatever the network takes.
-        if (options.headless) engine::HttpClient::shared().waitUntilIdle();
+        // Simulated time has no network delay: a transfer that finishes within the wait is
+        // answered before the next frame, so a headless run against a working server
+        // repeats exactly.
+        if (options.headless)
+            engine::HttpClient::shared().waitUntilIdle(kHeadlessNetworkWaitSeconds);
         director.step(frameSeconds);
         steppedSeconds += frameSeconds;
         if (monkey) {

@@ -7,11 +7,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CrossPromo.h"
@@ -22,6 +28,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/ImageCodec.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "services/ServiceTestSupport.h"
 #include "support/LocalHttpServer.h"
@@ -144,6 +151,13 @@ struct ExchangeCase {
     bool requestSent = true;
 };
 
+// What a single test adds to an exchange: server options, and work once the server runs
+// (a resource limit set earlier would bind the server too).
+struct ExchangeExtras {
+    std::vector<std::string> serverArguments = {};
+    std::function<void()> beforeExchange = {};
+};
+
 struct ExchangeOutcome {
     std::vector<std::string> deliveries;
     std::vector<std::string> localImagePaths;
@@ -176,11 +190,14 @@ protected:
     // Runs one exchange until every transfer and completion (icons too) is done. A null
     // answer: the server's built-in one.
     ExchangeOutcome run(const char* fault, const char* answer, int networkStatus, CacheSeed cache,
-                        bool defaultAnswerShipped, const std::string& token) {
+                        bool defaultAnswerShipped, const std::string& token,
+                        const ExchangeExtras& extras = {}) {
         ExchangeOutcome outcome;
         std::string recordPath = dir().file("requests.jsonl");
         std::vector<std::string> arguments = {"--fault", fault, "--record", recordPath,
                                               "--exit-on-stdin-eof"};
+        arguments.insert(arguments.end(), extras.serverArguments.begin(),
+                         extras.serverArguments.end());
         if (answer) {
             arguments.push_back("--answer");
             arguments.push_back(dir().write("answer.json", answer));
@@ -207,6 +224,7 @@ protected:
         {
             LogCapture log;
             StandardErrorCapture standardError(dir().file("stderr.txt"));
+            if (extras.beforeExchange) extras.beforeExchange();
             engine::RefPtr<PelkoHTTPServiceX> service = PelkoHTTPServiceX::create();
             service->setDelagate(&delegate);
             service->setProdBaseUrl(server.baseUrl());
@@ -352,6 +370,16 @@ TEST_F(ConfigExchangeTest, AnswerKindsAndFaults) {
          .fault = "icons-404",
          .deliveries = {kLivePlacements, kLivePromotions},
          .cacheAfter = CacheAfter::kLiveAnswer},
+        {.name = "an icon declaring 16000x16000 pixels: refused, the others written",
+         .fault = "icon-bomb",
+         .deliveries = {kLivePlacements, kLivePromotions},
+         .cacheAfter = CacheAfter::kLiveAnswer,
+         .icons = {"Bloop Sea.png", "Pipkin Pets.png"}},
+        {.name = "a redirect to another host: not followed, whole cache",
+         .fault = "redirect-host",
+         .deliveries = {kCachedPlacements, kCachedPromotions},
+         .cacheAfter = CacheAfter::kUnchanged,
+         .icons = cachedIcons},
         {.name = "icons not pictures: nothing written",
          .fault = "icons-not-png",
          .deliveries = {kLivePlacements, kLivePromotions},
@@ -449,6 +477,10 @@ TEST_F(ConfigExchangeTest, RequestFormFollowsTheToken) {
          "/rest/game/impl",
          {"Authorization:", std::string("GIK:") + kKey}},
         {"no token: the key in the path", "", std::string("/rest/game/impl/") + kKey, {}},
+        {"a token holding CR LF: no Authorization line, nothing injected",
+         std::string(kToken) + "\r\nX-Injected: yes",
+         "/rest/game/impl",
+         {std::string("GIK:") + kKey}},
     };
     for (const RequestCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -578,6 +610,160 @@ TEST_F(ConfigExchangeTest, CacheReadsDeliverOnlyTheSelectedParts) {
             << "reading the cache never writes it";
     }
     engine::AutoreleasePool::current().drain();
+}
+
+// The main thread never decodes an icon, and a bomb is refused before any decoder sees
+// it: the process's peak memory stays where it was.
+TEST_F(ConfigExchangeTest, IconBombIsRefusedOffTheMainThreadWithoutGrowingMemory) {
+    constexpr long kMaxGrowthKilobytes = 50 * 1024;
+    std::mutex mutex;
+    std::vector<std::thread::id> decodingThreads;
+    engine::setDecodeObserver([&] {
+        std::lock_guard lock(mutex);
+        decodingThreads.push_back(std::this_thread::get_id());
+    });
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    ExchangeOutcome outcome =
+        run("icon-bomb", kLiveAnswer, kOnline, CacheSeed::kNone, true, kToken);
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    engine::setDecodeObserver({});
+
+    EXPECT_EQ(outcome.icons, (std::vector<std::string>{"Bloop Sea.png", "Pipkin Pets.png"}));
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, kMaxGrowthKilobytes);
+    EXPECT_EQ(decodingThreads.size(), 2u) << "the two good icons, and never the bomb";
+    for (std::thread::id thread : decodingThreads)
+        EXPECT_NE(thread, std::this_thread::get_id()) << "an icon was decoded on the main thread";
+    std::size_t refusals = 0;
+    for (const std::string& line : outcome.logLines)
+        refusals += line.find("16000x16000 pixels, over 1024 a side") != std::string::npos;
+    EXPECT_EQ(refusals, 1u);
+}
+
+TEST_F(ConfigExchangeTest, HugeAnswerIsTakenCappedAndSortedWithABoundedLog) {
+    ExchangeOutcome outcome =
+        run("huge-answer", kLiveAnswer, kOnline, CacheSeed::kNone, true, kToken);
+    ASSERT_EQ(outcome.deliveries.size(), 2u);
+    // The first 32 of 3000 entries, whose priorities run from 3000 down to 2969: the
+    // networks as listed (the ad service sorts them), the games sorted up.
+    std::string placements = "ads:at_launch=";
+    std::string promotions = "promo:super:";
+    for (int i = 0; i < 32; ++i) {
+        placements +=
+            (i ? ",ADMOB/Interstitial/" : "ADMOB/Interstitial/") + std::to_string(3000 - i);
+        promotions += (i ? ",Huge Game " : "Huge Game ") + std::to_string(31 - i) + "/" +
+                      std::to_string(2969 + i);
+    }
+    EXPECT_EQ(outcome.deliveries[0], placements);
+    EXPECT_EQ(outcome.deliveries[1], promotions);
+    std::size_t dropReports = 0;
+    std::size_t comparisons = 0;
+    for (const std::string& line : outcome.logLines) {
+        dropReports +=
+            line.find("3000 entries, the first 32 taken, 2968 dropped") != std::string::npos;
+        comparisons += line.rfind("Sorted Array y==", 0) == 0;
+    }
+    EXPECT_EQ(dropReports, 2u) << "once for the networks, once for the games";
+    EXPECT_EQ(comparisons, 0u) << "a long list is sorted without a line per comparison";
+    EXPECT_LT(outcome.logLines.size(), 1000u);
+}
+
+TEST_F(ConfigExchangeTest, TrickledIconHoldsBackNoOtherIcon) {
+    // The trickled icon ends by its whole-transfer deadline; the others finish first.
+    engine::HttpClient::shared().setTimeoutForTransfer(2);
+    ExchangeOutcome outcome = run("trickle-icon", kLiveAnswer, kOnline, CacheSeed::kNone, true,
+                                  kToken, {.serverArguments = {"--trickle-seconds", "0.5"}});
+    engine::HttpClient::shared().setTimeoutForTransfer(
+        engine::HttpClient::kDefaultTransferTimeoutSeconds);
+    EXPECT_EQ(outcome.icons, (std::vector<std::string>{"Bloop Sea.png", "Pipkin Pets.png"}));
+    std::vector<std::string> completions;
+    for (const std::string& line : outcome.logLines) {
+        if (line == "Image saved successfully") completions.push_back("saved");
+        if (line == "response failed") completions.push_back("failed");
+    }
+    EXPECT_EQ(completions, (std::vector<std::string>{"saved", "saved", "failed"}));
+}
+
+TEST_F(ConfigExchangeTest, FullFolderKeepsThePreviousIconAndSaysSo) {
+    constexpr rlim_t kFullAfterBytes = 16;  // any icon or cache write fails
+    const std::string previous = "the previous icon";
+    for (const char* icon : kLiveIcons) dir().write(std::string("data/") + icon, previous);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    auto* savedHandler = std::signal(SIGXFSZ, SIG_IGN);  // a write over the limit fails instead
+    ExchangeOutcome outcome =
+        run("none", kLiveAnswer, kOnline, CacheSeed::kNone, true, kToken, {.beforeExchange = [&] {
+                rlimit full = saved;
+                full.rlim_cur = kFullAfterBytes;
+                ::setrlimit(RLIMIT_FSIZE, &full);
+            }});
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+
+    for (const char* icon : kLiveIcons)
+        EXPECT_EQ(readWholeFile(writable() + "/" + icon), previous) << icon;
+    std::size_t failures = 0;
+    for (const std::string& line : outcome.logLines) {
+        EXPECT_NE(line, "Image saved successfully");
+        failures += line == "Image saved unsuccessfully";
+    }
+    EXPECT_EQ(failures, std::size(kLiveIcons));
+    for (const auto& entry : std::filesystem::directory_iterator(writable()))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+TEST_F(ConfigExchangeTest, PlantedLinksAtTemporaryNamesAreNeverWrittenThrough) {
+    const std::string outside = dir().write("outside/victim.txt", "not yours");
+    std::filesystem::create_directories(writable());
+    for (const std::string name : {"ads.data.tmp", "Bloop Sea.png.tmp", "icons.list.tmp"})
+        std::filesystem::create_symlink(outside, writable() + "/" + name);
+    ExchangeOutcome outcome = run("none", kLiveAnswer, kOnline, CacheSeed::kNone, true, kToken);
+    EXPECT_EQ(readWholeFile(outside), "not yours");
+    ASSERT_TRUE(outcome.cacheText.has_value());
+    EXPECT_EQ(*outcome.cacheText, servedLiveAnswer(outcome));
+    EXPECT_EQ(outcome.icons,
+              std::vector<std::string>(std::begin(kLiveIcons), std::end(kLiveIcons)));
+    EXPECT_TRUE(std::filesystem::is_regular_file(writable() + "/Bloop Sea.png"));
+}
+
+TEST_F(ConfigExchangeTest, RedirectToAnotherHostCarriesNoCustomHeader) {
+    ExchangeOutcome outcome =
+        run("redirect-host", kLiveAnswer, kOnline, CacheSeed::kCached, true, kToken);
+    std::size_t answerRequests = 0;
+    std::istringstream records(outcome.recordedRequests);
+    for (std::string line; std::getline(records, line);) {
+        if (line.find("/rest/game/impl") == std::string::npos) continue;
+        ++answerRequests;
+        EXPECT_NE(line.find("Host: 127.0.0.1"), std::string::npos) << line;
+    }
+    EXPECT_EQ(answerRequests, 1u) << "the redirect to \"localhost\" is never followed";
+    EXPECT_EQ(outcome.deliveries, (std::vector<std::string>{kCachedPlacements, kCachedPromotions}));
+}
+
+TEST_F(ConfigExchangeTest, CacheOverTheBodyCapIsReadAsAbsent) {
+    const std::string padded = std::string(R"({"crossPromoMode": true, "padding": ")") +
+                               std::string(engine::HttpClient::kMaxBodyBytes, 'x') + "\"}";
+    dir().write("data/ads.data", padded);
+    ExchangeOutcome outcome = run("none", kLiveAnswer, kOffline, CacheSeed::kNone, true, kToken);
+    EXPECT_EQ(outcome.deliveries,
+              (std::vector<std::string>{kDefaultPlacements, kDefaultPromotions}));
+    std::size_t reports = 0;
+    for (const std::string& line : outcome.logLines)
+        reports += line.find("ads.data is larger than 4194304 bytes") != std::string::npos;
+    EXPECT_EQ(reports, 1u);
+    EXPECT_EQ(outcome.cacheText->size(), padded.size()) << "the file itself is left alone";
+}
+
+TEST_F(ConfigExchangeTest, NewAnswerRemovesOnlyTheIconsOfGamesItNoLongerNames) {
+    dir().write("data/Old Game.png", "an icon of an earlier answer");
+    dir().write("data/Pipkin Pets.png", "about to be replaced");
+    dir().write("data/Not Ours.png", "a file the game never wrote");
+    dir().write("data/icons.list", "Old Game\nPipkin Pets\n");
+    ExchangeOutcome outcome = run("none", kLiveAnswer, kOnline, CacheSeed::kCached, true, kToken);
+    EXPECT_EQ(outcome.icons, (std::vector<std::string>{"Bloop Sea.png", "Mossy Farm.png",
+                                                       "Not Ours.png", "Pipkin Pets.png"}));
+    EXPECT_EQ(readWholeFile(writable() + "/icons.list"), "Bloop Sea\nMossy Farm\nPipkin Pets\n");
 }
 
 }  // namespace

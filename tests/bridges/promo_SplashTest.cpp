@@ -136,8 +136,8 @@ TEST_F(SplashTest, RequestAndLeaveTimesForEachSignInAndNetworkCase) {
         {"no report, not signed in", kOnline, false, std::nullopt, std::nullopt, 9, 8.0, "", 8.0},
         {"signed in late: request at the deadline, leave on its answer", kOnline, true, 4.0, 9.0,
          10, 8.0, kToken, 9.0},
-        {"report in time but no answer yet at the deadline: keep waiting", kOnline, true, 1.0,
-         std::nullopt, 10, 2.0, kToken, std::nullopt},
+        {"report in time but no answer by 10 s: leave at the splash deadline all the same", kOnline,
+         true, 1.0, std::nullopt, 11, 2.0, kToken, 10.0},
         {"offline", kOffline, false, std::nullopt, std::nullopt, 4, 3.0, "", 3.0},
     };
     for (const auto& c : cases) {
@@ -270,6 +270,39 @@ TEST_F(SplashTest, AtTheDeadlineASignedInPlayersRequestGoesToTheServerAndItsAnsw
     harness().step();
     EXPECT_TRUE(dynamic_cast<engine::TransitionFade*>(harness().runningScene()));
     EXPECT_TRUE(CrossPromoX::sharedCrossPromoX()->serverGameItems);
+}
+
+TEST_F(SplashTest, ASilentOrTricklingServerKeepsTheSplashNoLongerThanItsDeadline) {
+    // The answer that finally comes (here the cache, once the server goes) still reaches
+    // the controller for the scenes that follow. Its icon address is refused at once.
+    writable_.write("ads.data", R"({"adPlacementPriorities": [], "crossPromo": {
+        "crossPromoDetails": [{"priority": 1, "gameImpl": {"gameImplementationName": "Late",
+        "icon": "http://127.0.0.1:1/late.png"}}]}})");
+    for (const char* fault : {"never", "trickle"}) {
+        SCOPED_TRACE(fault);
+        host().reset();
+        resetController();
+        GameManager::sharedGameManager()->isServiceRequestPending = true;
+        PelkoGRPServer::instance()->clearRecordedRequests();
+        startServer(fault);
+        host().setIntResult("NetworkIsPresent", kOnline);
+        host().setBooleanResult("isSignedIn", true);
+        host().setStringResult("getUserGPAuthToken", kToken);
+        launch();
+        Timeline timeline = run(10.5, {{1.0, [this] { signInReport(); }}});
+        expectAt(timeline.requestAt, 2.0, "request");
+        expectAt(timeline.leaveAt, 10.0, "leave");
+        harness().advance(0.6);
+        EXPECT_TRUE(harness().findFirst<PlayGameScene>());
+        EXPECT_FALSE(CrossPromoX::sharedCrossPromoX()->serverGameItems) << "nothing came yet";
+
+        server_.reset();
+        finishTransfers();
+        engine::Array* late = CrossPromoX::sharedCrossPromoX()->serverGameItems.get();
+        ASSERT_TRUE(late);
+        ASSERT_EQ(late->count(), 1u);
+        EXPECT_EQ(late->at<CrossPromo>(0)->getName()->text(), "Late");
+    }
 }
 
 }  // namespace

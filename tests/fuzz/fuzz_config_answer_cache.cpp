@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::writeFile(FileOperation::cacheFilePath(), data, size);
     for (int part : {PelkoHTTPServiceX::kBothParts, PelkoHTTPServiceX::kCrossPromoOnly}) {
-        harness->service->getGameImplementationFromFile(part);
+        // What a cache read does, without the worker a whole-cache read goes through.
+        harness->service->parseResponseFromFile(FileOperation::readFile(), part);
     }
     fuzz::finishInput();
     return 0;

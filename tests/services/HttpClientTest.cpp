@@ -10,10 +10,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <any>
 #include <cctype>
 #include <memory>
 #include <sstream>
+#include <thread>
 
+#include "ServiceTestSupport.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/MainThreadQueue.h"
@@ -23,6 +26,7 @@ using engine::HttpClient;
 using engine::HttpRequest;
 using engine::HttpResponse;
 using plumcrest::test::LocalHttpServer;
+using plumcrest::test::LogCapture;
 
 namespace {
 
@@ -265,9 +269,11 @@ TEST_F(HttpClientTest, KeepsRequestAndTargetAliveUntilTheHandlerRuns) {
     EXPECT_EQ(Owner::alive, 0) << "the target is let go once the handler has run";
 }
 
-TEST_F(HttpClientTest, CompletesRequestsInTheOrderSent) {
+TEST_F(HttpClientTest, AStalledTransferHoldsBackNoLaterOne) {
+    // Handlers run in the order transfers finish: the quick one, sent second, first.
+    client().setTimeoutForRead(2);
     std::vector<std::string> order;
-    for (const char* path : {"/ok", "/status500", "/headers"}) {
+    for (const char* path : {"/stall?id=slow", "/ok"}) {
         HttpRequest* request = HttpRequest::create();
         request->setUrl(url(path));
         request->setTag(path);
@@ -277,8 +283,73 @@ TEST_F(HttpClientTest, CompletesRequestsInTheOrderSent) {
         client().send(request);
     }
     client().waitUntilIdle();
-    EXPECT_EQ(engine::MainThreadQueue::shared().drain(), 3u);
-    EXPECT_EQ(order, (std::vector<std::string>{"/ok", "/status500", "/headers"}));
+    EXPECT_EQ(engine::MainThreadQueue::shared().drain(), 2u);
+    EXPECT_EQ(order, (std::vector<std::string>{"/ok", "/stall?id=slow"}));
+}
+
+TEST_F(HttpClientTest, TransferTimeOutEndsATransferWhateverItsBytesDo) {
+    client().setTimeoutForRead(0);  // no read limit: only the whole-transfer deadline ends it
+    client().setTimeoutForTransfer(1);
+    Outcome outcome = fetch(url("/stall"));
+    client().setTimeoutForTransfer(HttpClient::kDefaultTransferTimeoutSeconds);
+    ASSERT_EQ(outcome.handlerRuns, 1);
+    EXPECT_FALSE(outcome.succeed);
+    EXPECT_NE(outcome.error.find("timed out"), std::string::npos) << outcome.error;
+}
+
+TEST_F(HttpClientTest, BodyProcessorRunsOffTheMainThreadOnCompletedTransfersOnly) {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<std::string> results;
+    RefusingPort refusing;
+    const std::string refused = "http://127.0.0.1:" + std::to_string(refusing.port()) + "/";
+    for (const std::string& address : {url("/ok"), url("/status500"), refused}) {
+        HttpRequest* request = HttpRequest::create();
+        request->setUrl(address);
+        request->setBodyProcessor([mainThread](std::vector<char>& body) {
+            std::string seen(body.begin(), body.end());
+            body.clear();
+            return std::string(std::this_thread::get_id() == mainThread ? "main:" : "worker:") +
+                   seen;
+        });
+        request->setResponseCallback(nullptr, [&results](HttpClient*, HttpResponse* response) {
+            const auto* text = std::any_cast<std::string>(&response->processed());
+            results.push_back((text ? *text : std::string()) + "|" +
+                              std::to_string(response->responseData().size()));
+        });
+        client().send(request);
+        client().waitUntilIdle();
+        engine::MainThreadQueue::shared().drain();
+    }
+    EXPECT_EQ(results,
+              (std::vector<std::string>{std::string("worker:") + kOkBody + "|0",
+                                        std::string("worker:") + kErrorBody + "|0", "|0"}));
+}
+
+TEST_F(HttpClientTest, AJobRunsOnAWorkerAndReportsOnTheMainThread) {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<std::string> reports;
+    client().runOnWorker(
+        [mainThread]() -> std::any { return std::this_thread::get_id() != mainThread; },
+        [&reports, mainThread](std::any& offMain) {
+            reports.push_back(std::string(std::any_cast<bool>(offMain) ? "worker" : "main") +
+                              (std::this_thread::get_id() == mainThread ? ", reported on main"
+                                                                        : ", reported off main"));
+        });
+    client().waitUntilIdle();
+    EXPECT_TRUE(reports.empty()) << "reports run at the drain";
+    engine::MainThreadQueue::shared().drain();
+    EXPECT_EQ(reports, (std::vector<std::string>{"worker, reported on main"}));
+}
+
+TEST_F(HttpClientTest, HeaderLinesHoldingCrOrLfAreNotSent) {
+    LogCapture log;
+    Outcome outcome = fetch(url("/headers"), {"Authorization:t0ken\r\nX-Injected: 1", "GIK:key"});
+    ASSERT_TRUE(outcome.succeed) << outcome.error;
+    EXPECT_EQ(outcome.body.find("X-Injected"), std::string::npos) << outcome.body;
+    EXPECT_EQ(outcome.body.find("Authorization"), std::string::npos) << outcome.body;
+    EXPECT_NE(outcome.body.find("GIK:key"), std::string::npos) << outcome.body;
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].find("t0ken"), std::string::npos) << "the value may be a secret";
 }
 
 TEST_F(HttpClientTest, ShutdownAbortsTheRunningTransferAndDropsItsHandler) {

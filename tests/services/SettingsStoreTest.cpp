@@ -1,5 +1,6 @@
 // The settings store: values survive a flush and a reopen, a torn or failed write never
-// replaces the last flushed file, and a corrupt file gives defaults and one log line.
+// replaces the last flushed file, a link planted at the temporary name is never written
+// through, and a corrupt file gives defaults and one log line.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -115,6 +116,20 @@ TEST_F(SettingsStoreTest, FailedFlushKeepsThePreviousFile) {
 
     engine::SettingsStore unopened;
     EXPECT_FALSE(unopened.flush());
+}
+
+TEST_F(SettingsStoreTest, APlantedLinkAtTheTemporaryNameIsNeverWrittenThrough) {
+    const std::string outside = temp_.write("elsewhere/notes.txt", "someone else's file");
+    std::filesystem::create_symlink(outside, settingsPath() + ".tmp");
+    engine::SettingsStore store;
+    store.open(settingsPath());
+    store.setIntForKey("GameSessionCount", 3);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readWholeFile(outside), "someone else's file");
+    EXPECT_FALSE(std::filesystem::is_symlink(settingsPath()));
+    engine::SettingsStore reopened;
+    reopened.open(settingsPath());
+    EXPECT_EQ(reopened.intForKey("GameSessionCount"), 3);
 }
 
 TEST_F(SettingsStoreTest, CorruptFileGivesDefaultsAndOneLogLine) {

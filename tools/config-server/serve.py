@@ -6,7 +6,7 @@ Serves the configuration answer at GET /rest/game/impl (signed-in form, with the
 games' icons under /icons/. Binds 127.0.0.1; prints "PORT <n>" once it listens.
 
   serve.py [--port N] [--answer FILE] [--fault MODE] [--record FILE]
-           [--delay-seconds S] [--exit-on-stdin-eof]
+           [--delay-seconds S] [--trickle-seconds S] [--exit-on-stdin-eof]
 
 --port 0 (the default) picks a free port. --answer names a JSON answer file; every
 "{{SERVER}}" in it becomes this server's base URL, so icon addresses can point here.
@@ -28,6 +28,15 @@ exists, else a generated 64x64 RGBA PNG. Fault modes (one per run):
   huge            a body over the client's 4 MiB cap
   icons-404       every icon is 404
   icons-not-png   every icon is text served as image/png
+  icon-bomb       the first game's icon is a small PNG declaring 16000x16000 pixels
+  huge-answer     3000 network entries in "at_launch" and 3000 promoted games, in
+                  descending priority (a worst case for a quadratic sort), under the cap
+  trickle         the answer one byte every --trickle-seconds (default 20)
+  trickle-icon    the first game's icon one byte every --trickle-seconds; the others at once
+  redirect-host   the answer is a 302 to the same route on "localhost", another host
+                  name for this same server, so a record shows what follows the redirect
+
+"never" is the silent server: it reads the request and never answers.
 """
 import argparse
 import json
@@ -48,9 +57,12 @@ KEY_PATH_PREFIX = "/rest/game/impl/"
 OVER_CAP_BYTES = 4 * 1024 * 1024 + 1
 ICON_SIDE_PIXELS = 64
 SLOW_PIECES = 4
+BOMB_SIDE_PIXELS = 16000
+HUGE_ENTRIES = 3000
 FAULTS = ("none", "status500", "not-json", "root-array", "no-placements", "bad-network",
           "no-crosspromo", "empty-details", "slow", "never", "cut", "huge", "icons-404",
-          "icons-not-png")
+          "icons-not-png", "icon-bomb", "huge-answer", "trickle", "trickle-icon",
+          "redirect-host")
 
 BUILT_IN_GAMES = [  # priority, name, icon file, package
     (2, "Mossy Farm", "cpx_icon_mossyfarm.png", "com.pelkoapps.mossyfarm"),
@@ -94,6 +106,8 @@ def faulted_answer(answer_text, fault):
         return b"[1, 2, 3]"
     if fault == "huge":
         return b'{"padding": "' + b"x" * OVER_CAP_BYTES + b'"}'
+    if fault == "huge-answer":
+        return json.dumps(huge_answer(json.loads(answer_text))).encode()
     if fault in ("no-placements", "bad-network", "no-crosspromo", "empty-details"):
         answer = json.loads(answer_text)
         if fault == "no-placements":
@@ -106,6 +120,20 @@ def faulted_answer(answer_text, fault):
             answer["crossPromo"]["crossPromoDetails"] = []
         return json.dumps(answer, indent=2).encode()
     return answer_text.encode()
+
+
+def huge_answer(answer):
+    """The answer with HUGE_ENTRIES networks and games, each list in descending priority."""
+    answer["adPlacementPriorities"] = [{"adPlacementTag": "at_launch", "adPriorities": [
+        {"adNetworkName": "ADMOB", "adTypeTag": "Interstitial", "priority": HUGE_ENTRIES - i}
+        for i in range(HUGE_ENTRIES)]}]
+    details = answer["crossPromo"]["crossPromoDetails"]
+    template = details[0]["gameImpl"] if details else {"icon": ""}
+    answer["crossPromo"]["crossPromoDetails"] = [
+        {"priority": HUGE_ENTRIES - i, "gameImpl": dict(
+            template, gameImplementationName=f"Huge Game {i}")}
+        for i in range(HUGE_ENTRIES)]
+    return answer
 
 
 def png_chunk(kind, data):
@@ -128,11 +156,37 @@ def generated_icon(name):
             png_chunk(b"IDAT", zlib.compress(bytes(rows))) + png_chunk(b"IEND", b""))
 
 
+_bomb = []
+
+
+def bomb_icon():
+    """A PNG of BOMB_SIDE_PIXELS a side of black greyscale pixels: a quarter of a megabyte on the
+    wire, a gigabyte once decoded as RGBA. Made once."""
+    if not _bomb:
+        row = bytes(1 + BOMB_SIDE_PIXELS)  # filter byte, then black pixels
+        packer = zlib.compressobj(9)
+        data = b"".join(packer.compress(row) for _ in range(BOMB_SIDE_PIXELS)) + packer.flush()
+        header = struct.pack(">IIBBBBB", BOMB_SIDE_PIXELS, BOMB_SIDE_PIXELS, 8, 0, 0, 0, 0)
+        _bomb.append(b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) +
+                     png_chunk(b"IDAT", data) + png_chunk(b"IEND", b""))
+    return _bomb[0]
+
+
 def icon_bytes(file_name):
     candidate = ICON_FOLDER / file_name
     if "/" not in file_name and candidate.is_file():
         return candidate.read_bytes()
     return generated_icon(file_name)
+
+
+def first_icon_path(answer_text, base):
+    """The path of the first promoted game's icon, when it is served here."""
+    try:
+        details = json.loads(answer_text)["crossPromo"]["crossPromoDetails"]
+        icon = details[0]["gameImpl"]["icon"]
+    except (ValueError, KeyError, IndexError, TypeError):
+        return None
+    return icon[len(base):] if isinstance(icon, str) and icon.startswith(base) else None
 
 
 def head(status, reason, headers):
@@ -162,23 +216,47 @@ class Handler(socketserver.BaseRequestHandler):
                    ("Connection", "close")]
         self.request.sendall(head(status, reason, headers) + body)
 
+    def trickle_body(self, body, content_type):
+        """The head at once, then one byte every --trickle-seconds."""
+        self.request.sendall(head(200, "OK", [("Content-Type", content_type),
+                                              ("Content-Length", len(body)),
+                                              ("Connection", "close")]))
+        for byte in body:
+            time.sleep(self.server.trickle_seconds)
+            self.request.sendall(bytes((byte,)))
+
+    def is_first_icon(self, path):
+        return path == self.server.first_icon_path
+
     def answer(self, path):
         fault = self.server.fault
         if path == SIGNED_IN_PATH or path.startswith(KEY_PATH_PREFIX):
-            self.answer_configuration(fault)
+            self.answer_configuration(fault, path)
         elif path.startswith(ICON_PATH_PREFIX):
             if fault == "icons-404":
                 self.send_body(404, "Not Found", b"no such icon", "text/plain")
             elif fault == "icons-not-png":
                 self.send_body(200, "OK", b"this is not a picture", "image/png")
+            elif fault == "icon-bomb" and self.is_first_icon(path):
+                self.send_body(200, "OK", bomb_icon(), "image/png")
+            elif fault == "trickle-icon" and self.is_first_icon(path):
+                self.trickle_body(icon_bytes(path[len(ICON_PATH_PREFIX):]), "image/png")
             else:
                 self.send_body(200, "OK", icon_bytes(path[len(ICON_PATH_PREFIX):]), "image/png")
         else:
             self.send_body(404, "Not Found", b"no such route", "text/plain")
 
-    def answer_configuration(self, fault):
+    def answer_configuration(self, fault, path):
         body = faulted_answer(self.server.answer_text, fault)
-        if fault == "status500":
+        if fault == "redirect-host" and not self.server.redirected:
+            self.server.redirected = True
+            port = self.server.server_address[1]
+            self.request.sendall(head(302, "Found", [
+                ("Location", f"http://localhost:{port}{path}"), ("Content-Length", 0),
+                ("Connection", "close")]))
+        elif fault == "trickle":
+            self.trickle_body(body, "application/json")
+        elif fault == "status500":
             self.send_body(500, "Internal Server Error", body)
         elif fault == "never":
             while self.request.recv(4096):
@@ -201,12 +279,15 @@ class Server(socketserver.ThreadingTCPServer):
     daemon_threads = True
     allow_reuse_address = True
 
-    def __init__(self, port, answer_text, fault, record_path, delay_seconds):
+    def __init__(self, port, answer_text, fault, record_path, delay_seconds, trickle_seconds):
         super().__init__(("127.0.0.1", port), Handler)
         base = f"http://127.0.0.1:{self.server_address[1]}"
         self.answer_text = answer_text.replace("{{SERVER}}", base)
         self.fault = fault
         self.delay_seconds = delay_seconds
+        self.trickle_seconds = trickle_seconds
+        self.first_icon_path = first_icon_path(self.answer_text, base)
+        self.redirected = False
         self.record_path = record_path
         self.record_lock = threading.Lock()
 
@@ -226,13 +307,16 @@ def main():
     parser.add_argument("--fault", choices=FAULTS, default="none")
     parser.add_argument("--record")
     parser.add_argument("--delay-seconds", type=float, default=0.3)
+    parser.add_argument("--trickle-seconds", type=float, default=20)
     parser.add_argument("--exit-on-stdin-eof", action="store_true",
                         help="stop when standard input closes (for tests)")
     options = parser.parse_args()
     answer_text = (options.answer.read_text(encoding="utf-8") if options.answer
                    else json.dumps(built_in_answer(), indent=2))
+    if options.fault == "icon-bomb":
+        bomb_icon()  # made before the port is announced, so no client waits on it
     server = Server(options.port, answer_text, options.fault, options.record,
-                    options.delay_seconds)
+                    options.delay_seconds, options.trickle_seconds)
     print(f"PORT {server.server_address[1]}", flush=True)
     if options.exit_on_stdin_eof:
         # A short poll so that a test's server stops soon after its input closes.
