@@ -103,8 +103,8 @@ protected:
     // `pulsing` does, the dish it lies in) and it becomes activeItem.
     void armItem(engine::Node* item, float lowScale, float restScale = 1.0f,
                  engine::Node* pulsing = nullptr);
-    // Takes the armed step: `pulsing` stops, the arrow hides, touch goes off while `moving`
-    // runs the step's script, and no item is armed until the script arms the next.
+    // Takes the armed step: `pulsing` stops, the arrow hides, touch goes off and `moving`
+    // runs the step's script, whose last call-back turns touch on and arms the next step.
     void takeStep(engine::Node* pulsing, engine::Node* moving, engine::FiniteTimeAction* script);
     // Particles of `description` on the background at `at`, sized in points, emitting for
     // `seconds`; null (and nothing shown) when the description does not load.
@@ -115,7 +115,7 @@ protected:
     void moveBackTo(engine::Scene* earlier);
 
     // Weak: the item the armed step waits for (a child of the background), null between
-    // steps; the idle hints and waitingFor read it.
+    // steps; what an idle hint or waitingFor can point at.
     engine::Node* activeItem = nullptr;
 
 private:
