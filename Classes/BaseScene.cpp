@@ -189,6 +189,9 @@ void BaseScene::hideRefreshButton() {
 void BaseScene::onMenuButtonClicked() {
     SoundManager::sharedSoundManager()->playButtonClick();
     const engine::Point m = menuButton->position();
+    // Each press starts from where the buttons are: a reopening must not let the closing
+    // slide's hides run after it, nor its moves carry the buttons back under the menu.
+    for (engine::MenuItem* item : {homeButton, soundButton, refreshButton}) item->stopAllActions();
     if (!isMenuOpen) {
         homeButton->setVisible(true);
         soundButton->setVisible(true);
