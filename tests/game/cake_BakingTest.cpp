@@ -1,6 +1,7 @@
-// The baking scene's drag: picking the bowl up, losing and finding it again, floating home,
-// the drop decided by unscaled rectangles, the cake rising and the decoration sliding in
-// about 6.5 s after the drop; the dropping touch's lost end; back while the cake rises.
+// The baking scene's drag: the dome and the arrow's tip inside the grab box, picking the bowl up,
+// losing and finding it again, floating home, the drop decided by unscaled rectangles, the cake
+// rising and the decoration sliding in about 6.5 s after the drop; the dropping touch's lost end;
+// back while the cake rises.
 #include "BakingScene.h"
 #include "CakeDecoration.h"
 #include "CakeMaker.h"
@@ -59,6 +60,25 @@ TEST_F(BakingTest, TheBowlSlidesInAndCanBeGrabbedBeforeTheFirstSecond) {
     EXPECT_TRUE(scene->isDragging);
     harness().advance(0.5);
     EXPECT_NEAR(scene->cakeBowl->position().x, sliding.x, 0.01f);  // the slide was stopped
+}
+
+// What is drawn is what takes the touch: the dome above the rim and the spot right under
+// the hint arrow's tip (40 points below its position, at the low point of its bob) lie in
+// the bowl's box, so a finger there grabs it.
+TEST_F(BakingTest, TheDomeAndTheSpotUnderTheArrowsTipGrabTheBowl) {
+    BakingScene* scene = start();
+    ASSERT_NE(scene->pointingArrow, nullptr);
+    const engine::Rect grab = scene->cakeBowl->boundingBox();
+    const engine::Point domeTop = scene->background->convertToNodeSpace(
+        scene->risingCake->convertToWorldSpace({scene->risingCake->contentSize().width * 0.5f,
+                                                scene->risingCake->contentSize().height}));
+    EXPECT_LE(domeTop.y, grab.maxY()) << "the dome's canvas reaches above the grab box";
+    const engine::Point arrow = scene->pointingArrow->position();
+    const engine::Point underTip(arrow.x, arrow.y - 40 - 2);
+    EXPECT_TRUE(grab.containsPoint(underTip));
+    harness().touchDown(harness().toWindow(world(scene, underTip)));
+    harness().step();
+    EXPECT_TRUE(scene->isDragging);
 }
 
 TEST_F(BakingTest, AFingerThatLeavesTheBowlLeavesItBehindUntilItComesBackOverIt) {
