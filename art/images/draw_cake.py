@@ -112,11 +112,14 @@ def butter_dish(svg):
 
 @drawing("butter_block")
 def butter_block(svg):
+    """A low pat of butter. It lands on the batter in the mixing bowl and fades there while
+    the batter is mixed, so it must lie flat in the bowl's opening like the other layers:
+    a tall block stands above the batter and fades into a ghost of its outline."""
     o = svg.ow
-    svg.blob(poly([(10, 50), (60, 30), (112, 46), (112, 74), (62, 86), (10, 72)]), BUTTER, size=50)
-    svg.path(poly([(10, 50), (60, 30), (112, 46), (62, 62)]), light(BUTTER, 0.4), INK, o * 0.8)
-    svg.path("M62 62 V86", "none", INK, o * 0.8)
-    svg.path("M44 40 Q52 22 66 30 Q74 36 66 42 Q58 46 56 38", light(BUTTER, 0.2), INK, 3)
+    svg.blob(poly([(10, 62), (58, 50), (112, 58), (112, 72), (62, 86), (10, 76)]), BUTTER, size=30)
+    svg.path(poly([(10, 62), (58, 50), (112, 58), (62, 70)]), light(BUTTER, 0.4), INK, o * 0.8)
+    svg.path("M62 70 V86", "none", INK, o * 0.8)
+    svg.path("M48 60 Q54 52 64 55 Q70 58 64 61 Q58 63 57 59", "none", shade(BUTTER), 3)
 
 
 @drawing("egg_carton")
