@@ -100,29 +100,13 @@ const GridCase kGridCases[] = {
     // Ten items: the tenth opens a fourth row in the left column, down to 364.8.
     {"design frame, ten items", {1024, 768}, "Cupboard", 10, 158, 145, 780, {79, 72 - 309}, 651},
     // One row is shorter than the view (454.4), which the area never is.
-    {"design frame, one item",
-     {1024, 768},
-     "Cupboard",
-     1,
-     158,
-     145,
-     780,
-     {79, 72 - 505.6f},
-     454.4f},
+    {"one item", {1024, 768}, "Cupboard", 1, 158, 145, 780, {79, 72 - 505.6f}, 454.4f},
     // Scale 1.28: box 112.5 x 90.625, cw = int(123.75) = 123, ch = int(113.28) = 113,
     // topY = int(750 - 140.625) = 609: every term truncated, none rounded.
     {"short frame", {1024, 600}, "Cupboard", 9, 123, 113, 609, {61, 56 - 354}, 396},
     // Utensils: ch = int(116 + 58) = 174, rows lifted by 1.68 gh = 1075.2 over topY;
     // seven rows 1994.4 down to 846 in the 2048 laid out.
-    {"design frame, utensils",
-     {1024, 768},
-     "Utencil",
-     20,
-     158,
-     174,
-     1855.2f,
-     {79, 87 - 792.4f},
-     1255.6f},
+    {"utensils", {1024, 768}, "Utencil", 20, 158, 174, 1855.2f, {79, 87 - 792.4f}, 1255.6f},
     // ch = int(90.625 + 45.3125) = 135, lift 1.68 x 500 = 840.
     {"short frame, utensils", {1024, 600}, "Utencil", 20, 123, 135, 1449, {61, 67 - 622}, 978},
 };

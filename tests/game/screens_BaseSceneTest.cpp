@@ -2,6 +2,7 @@
 // slide-out (and quick presses of it), the sound button's flag and pictures across
 // scenes, home and replay, the photo flow away from the end scene, and the base
 // navigation operations' assertion box.
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -22,7 +23,20 @@ constexpr const char* kShutter = "Sounds/camera_shutter.wav";
 constexpr const char* kCelebration = "Sounds/celebration.wav";
 constexpr const char* kClick = "Sounds/btn_click.wav";
 
-class BaseSceneTest : public ScreensTest {};
+class BaseSceneTest : public ScreensTest {
+protected:
+    // Where the slide-out's three buttons stand when the menu is open: a column under the
+    // menu button, each spaced by its own height.
+    static std::array<std::pair<engine::MenuItem*, float>, 3> openColumn(BaseScene* scene) {
+        const float menuY = scene->menuButton->position().y;
+        const float homeH = scene->homeButton->contentSize().height;
+        const float soundH = scene->soundButton->contentSize().height;
+        const float replayH = scene->refreshButton->contentSize().height;
+        return {{{scene->homeButton, menuY - homeH * 1.15f},
+                 {scene->soundButton, menuY - homeH - soundH * 1.2f},
+                 {scene->refreshButton, menuY - homeH - soundH - replayH * 1.25f}}};
+    }
+};
 
 TEST_F(BaseSceneTest, BackKeyQuitsOnTheMainMenuGoesBackOnTheSelectionAndIsIgnoredAtTheEnd) {
     {
@@ -114,14 +128,6 @@ TEST_F(BaseSceneTest, QuickPressesEndWhereTheLastPressSendsTheButtons) {
         BaseScene* scene = run<GamesSelection>(&GamesSelection::scene);
         ASSERT_TRUE(scene && scene->menuButton);
         const engine::Point m = scene->menuButton->position();
-        const float homeH = scene->homeButton->contentSize().height;
-        const float soundH = scene->soundButton->contentSize().height;
-        const float replayH = scene->refreshButton->contentSize().height;
-        const std::pair<engine::MenuItem*, float> column[] = {
-            {scene->homeButton, m.y - homeH * 1.15f},
-            {scene->soundButton, m.y - homeH - soundH * 1.2f},
-            {scene->refreshButton, m.y - homeH - soundH - replayH * 1.25f},
-        };
 
         harness().tapNode(scene->menuButton);
         for (double seconds : c.secondsBeforePress) {
@@ -131,7 +137,7 @@ TEST_F(BaseSceneTest, QuickPressesEndWhereTheLastPressSendsTheButtons) {
         harness().advance(0.5);
 
         EXPECT_EQ(scene->isMenuOpen, c.endsOpen);
-        for (const auto& [item, openY] : column) {
+        for (const auto& [item, openY] : openColumn(scene)) {
             EXPECT_EQ(item->isVisible(), c.endsOpen);
             EXPECT_NEAR(item->position().y, c.endsOpen ? openY : m.y, 0.01);
         }
