@@ -28,10 +28,6 @@ public:
     void scalingCakeUp();
     void onCakeBakingEnd();
 
-    // The sprite's content rectangle around its position: scale, rotation and anchor
-    // ignored, so the pulse never changes the drop area.
-    engine::Rect getRectForSprite(engine::Sprite* sprite) const;
-
     void nextBtnPressed() override;
     void prevBtnPressed() override;
 
@@ -40,9 +36,8 @@ public:
     engine::Sprite* oven = nullptr;        // drop target
     engine::Sprite* risingCake = nullptr;  // child of cakeBowl, grows upward
     engine::Sprite* bowlShadow = nullptr;  // under the bowl's home place
-    engine::Sprite* pointingArrow = nullptr;
-    bool isInOven = false;    // dropped on the oven
-    bool isDragging = false;  // a touch that began on the bowl is moving it
+    bool isInOven = false;                 // dropped on the oven
+    bool isDragging = false;               // a touch that began on the bowl is moving it
 
 protected:
     ~BakingScene() override = default;

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstdio>
 
+#include "ActionsManager.h"
 #include "CrossPromoX.h"
 #include "GameManager.h"
 #include "GamesSelection.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Transitions.h"
 
 namespace {
@@ -36,6 +38,7 @@ constexpr const char* kBackPicture = "Images/BaseScene/button_back.png";
 constexpr const char* kSoundOnTexture = "BaseScene/button_sound.png";
 constexpr const char* kSoundOffTexture = "BaseScene/sound_off.png";
 constexpr const char* kPhotoFramePicture = "10_EndGameScene/frame.png";
+constexpr const char* kArrowPicture = "BaseScene/pointing_arrow.png";
 
 // --- Layout (fractions of the background) and z-orders -------------------------------------
 constexpr double kCameraX = 0.8;
@@ -66,8 +69,7 @@ constexpr double kFrameShrinkSeconds = 0.7;
 constexpr double kFrameFadeInSeconds = 1.0;
 constexpr float kFrameStartScale = 2.0f;
 
-// --- Photo and marker ----------------------------------------------------------------------
-constexpr int kEndGameSceneMarker = 4;
+// --- Photo ---------------------------------------------------------------------------------
 constexpr const char* kScreenshotName = "plumcrest";
 constexpr const char* kAssertSourcePath = "jni/Classes/BaseScene";
 
@@ -110,6 +112,90 @@ engine::Point BaseScene::onBackground(double xFraction, double yFraction) const 
     return {static_cast<float>(backgroundSize.width * xFraction),
             static_cast<float>(backgroundSize.height * yFraction)};
 }
+
+// --- The steps of the activity scenes -------------------------------------------------------
+
+bool BaseScene::initActivity(const char* screenName) {
+    // The engine layer's init, not ours: the icon banner keeps the dish selection's setting.
+    if (!Layer::init()) return false;
+    GoogleAnalyticsX::GA_sendScreenMeasurement(screenName);
+    setKeypadEnabled(true);
+    return true;
+}
+
+void BaseScene::showArrow(double xFraction, double yFraction) {
+    assert(background && "call setBackground before showArrow");
+    if (!background) return;
+    if (!pointingArrow) {
+        pointingArrow = engine::Sprite::create(kArrowPicture);
+        background->addChild(pointingArrow, kArrowZ);
+    }
+    const engine::Point at = onBackground(xFraction, yFraction);
+    pointingArrow->setVisible(true);
+    pointingArrow->setPosition(at);
+    pointingArrow->runAction(
+        ActionsManager::getRepeatingUpDownAction(at.y, at.y + kArrowBobPoints, at.x));
+}
+
+void BaseScene::hideArrow() {
+    if (!pointingArrow) return;
+    pointingArrow->stopAllActions();
+    pointingArrow->setVisible(false);
+}
+
+void BaseScene::hideArrowForTheVisit() {
+    if (!pointingArrow) return;
+    pointingArrow->stopAllActions();
+    pointingArrow->setOpacity(0);
+}
+
+void BaseScene::armItem(engine::Node* item, float lowScale, float restScale,
+                        engine::Node* pulsing) {
+    engine::Node* pulsed = pulsing ? pulsing : item;
+    pulsed->runAction(ActionsManager::getRepeatingScaleAction(kPulseSeconds, lowScale, restScale));
+    activeItem = item;
+}
+
+void BaseScene::takeStep(engine::Node* pulsing, engine::Node* moving,
+                         engine::FiniteTimeAction* script) {
+    pulsing->stopAllActions();
+    hideArrow();
+    setTouchEnabled(false);
+    moving->runAction(script);
+    activeItem = nullptr;
+}
+
+engine::ParticleSystem* BaseScene::pourParticles(const char* description, engine::Point at,
+                                                 double seconds, int zOrder) {
+    engine::ParticleSystem* particles = engine::ParticleSystem::create(description);
+    if (!particles) return nullptr;
+    particles->setPosition(at);
+    // Particle descriptions are in pixels of the design; the scale brings them to points.
+    particles->setScale(1.0f / engine::Director::shared().contentScaleFactor());
+    background->addChild(particles, zOrder);
+    particles->setDuration(static_cast<float>(seconds));
+    return particles;
+}
+
+void BaseScene::moveOnTo(engine::Scene* next) {
+    engine::Director::shared().replaceScene(
+        engine::TransitionMoveInR::create(kMoveOnSeconds, next));
+    SoundManager::sharedSoundManager()->playButtonClick();
+}
+
+void BaseScene::moveBackTo(engine::Scene* earlier) {
+    engine::Director::shared().replaceScene(
+        engine::TransitionMoveInL::create(kMoveOnSeconds, earlier));
+    SoundManager::sharedSoundManager()->playButtonClick();
+}
+
+engine::Rect BaseScene::getRectForSprite(const engine::Sprite* sprite) const {
+    const engine::Point at = sprite->position();
+    const engine::Size size = sprite->contentSize();
+    return {at.x - size.width * 0.5f, at.y - size.height * 0.5f, size.width, size.height};
+}
+
+// --- Background and chrome ------------------------------------------------------------------
 
 void BaseScene::setBackground(engine::String* imagePath) {
     setBackground(imagePath ? imagePath->text() : std::string());
@@ -259,7 +345,7 @@ void BaseScene::onCameraButtonClicked() {
         engine::Sequence::create({engine::FadeOut::create(kFlashFadeSeconds),
                                   engine::CallFunc::create(this, &BaseScene::onPhotoTaken)}));
 
-    if (GameManager::sharedGameManager()->currentScene == kEndGameSceneMarker) {
+    if (GameManager::sharedGameManager()->currentScene == GameManager::kEndGameSceneMarker) {
         photoFrame = engine::Sprite::create(kPhotoFramePicture);
         const double frameHeight = photoFrame->contentSize().height;
         photoFrame->setPosition(static_cast<float>(backgroundSize.width * kPhotoFrameX),

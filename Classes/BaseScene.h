@@ -6,9 +6,11 @@
 #include <string>
 
 #include "TouchTarget.h"
+#include "engine/action/Action.h"
 #include "engine/base/Containers.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -52,6 +54,10 @@ public:
     // shown and enabled, otherwise nothing; screens with their own steps override it.
     virtual TouchTarget waitingFor() const;
 
+    // The sprite's content rectangle around its position, in its parent's space: scale,
+    // rotation and anchor ignored, so a pulse never changes a drop or grab area.
+    engine::Rect getRectForSprite(const engine::Sprite* sprite) const;
+
     // Nodes are weak: their parents own them.
     engine::Size backgroundSize;                // points; every position is a fraction of it
     engine::MenuItem* nextButton = nullptr;     // null until setNavButtons
@@ -65,6 +71,7 @@ public:
     engine::MenuItem* soundButton = nullptr;    // slide-out; shows soundSprite
     engine::MenuItem* menuButton = nullptr;     // opens and closes the slide-out
     engine::Sprite* soundSprite = nullptr;      // its picture shows whether music plays
+    engine::Sprite* pointingArrow = nullptr;    // the bobbing hint; null until showArrow
 
 protected:
     ~BaseScene() override = default;
@@ -74,6 +81,42 @@ protected:
     // The point at these fractions of the background's size; the products are taken in
     // double precision, as the layouts were tuned.
     engine::Point onBackground(double xFraction, double yFraction) const;
+
+    // --- The steps of the activity scenes ----------------------------------------------
+    // An activity arms an item (it pulses, the arrow points at it, touch is on); a tap or
+    // drag on it takes the step, whose script ends by arming the next one.
+    static constexpr int kArrowZ = 200;            // on the background, above every ingredient
+    static constexpr float kArrowBobPoints = 20;   // how far the arrow bobs up from its place
+    static constexpr float kPulseSeconds = 0.7f;   // each half of an armed item's pulse
+    static constexpr double kMoveOnSeconds = 0.5;  // the slide to the next or earlier scene
+
+    // Layer::init, the screen's analytics view and the device keys: how an activity starts.
+    bool initActivity(const char* screenName);
+    // Shows the bobbing arrow at these fractions of the background; made on first use.
+    void showArrow(double xFraction, double yFraction);
+    // Stops and hides the arrow (nothing before the first showArrow).
+    void hideArrow();
+    // Once the child drags freely the arrow has done its work: it turns transparent for the
+    // rest of the visit, so a later showArrow places it unseen.
+    void hideArrowForTheVisit();
+    // Arms the item a step waits for: it pulses between lowScale and restScale (or
+    // `pulsing` does, the dish it lies in) and it becomes activeItem.
+    void armItem(engine::Node* item, float lowScale, float restScale = 1.0f,
+                 engine::Node* pulsing = nullptr);
+    // Takes the armed step: `pulsing` stops, the arrow hides, touch goes off while `moving`
+    // runs the step's script, and no item is armed until the script arms the next.
+    void takeStep(engine::Node* pulsing, engine::Node* moving, engine::FiniteTimeAction* script);
+    // Particles of `description` on the background at `at`, sized in points, emitting for
+    // `seconds`; null (and nothing shown) when the description does not load.
+    engine::ParticleSystem* pourParticles(const char* description, engine::Point at, double seconds,
+                                          int zOrder = 0);
+    // The slide to the next scene (from the right) or back (from the left), with a click.
+    void moveOnTo(engine::Scene* next);
+    void moveBackTo(engine::Scene* earlier);
+
+    // Weak: the item the armed step waits for (a child of the background), null between
+    // steps; the idle hints and waitingFor read it.
+    engine::Node* activeItem = nullptr;
 
 private:
     // The stand-in for a navigation operation a scene forgot to override.

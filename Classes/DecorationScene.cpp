@@ -47,7 +47,6 @@ constexpr int kUtensilZ = 4;
 constexpr int kBurstZ = 50;
 constexpr int kCategoryMenuZ = 150;
 constexpr int kPickerZ = 25;  // in this layer, above the background
-constexpr int kSceneOutsideEndGame = -1;
 
 enum class IdleAnimation { Wobble, Pulse };
 
@@ -136,7 +135,7 @@ bool DecorationScene::init(Kitchen kitchen) {
     SoundManager::sharedSoundManager()->playBackgroundMusic(kBackgroundMusic);
 
     GameManager* manager = gameManager();
-    manager->currentScene = kSceneOutsideEndGame;
+    manager->currentScene = GameManager::kOtherSceneMarker;
     // Set only now, after setBackground has read the previous scene's value.
     manager->showIconsBanner = true;
     Player* player = manager->player.get();

@@ -39,14 +39,9 @@ public:
     void onMachineBtnClicked();
     void onMachineActionEnd();
 
-    // The sprite's untransformed rectangle around its position (kept for the shared shape;
-    // the taps here test the real bounding boxes).
-    engine::Rect getRectForSprite(const engine::Sprite* sprite) const;
-
     // Nodes are weak: the scene graph owns them.
     engine::Sprite* waterJug = nullptr;
     engine::Sprite* jugShadow = nullptr;
-    engine::Sprite* pointingArrow = nullptr;
     engine::Sprite* machineCap = nullptr;        // child of juiceMachine
     engine::Sprite* strawberryBasket = nullptr;  // pulses in the strawberry step
     engine::Sprite* strawberries = nullptr;      // tapped in the strawberry step
@@ -63,8 +58,8 @@ protected:
     ~JuiceMaking() override = default;
 
 private:
-    void showArrowAt(engine::Point position);
-    void hideArrow();
+    // Over the jar, a pause, down into it, then `dropped`: the strawberries' and the ice's way.
+    engine::FiniteTimeAction* dropIntoJar(double holdSeconds, void (JuiceMaking::*dropped)());
     void openLid();
     void closeLid();
 };

@@ -36,15 +36,10 @@ public:
     void onGlass_2_clicked();
     void onGlass_3_clicked();
 
-    // The sprite's untransformed rectangle around its position (kept for the shared shape;
-    // the jug tap tests its real bounding box).
-    engine::Rect getRectForSprite(const engine::Sprite* sprite) const;
-
     // Nodes are weak: the scene graph owns them.
-    engine::Sprite* juiceJug = nullptr;      // flipped, rest scale 0.85
-    engine::Sprite* servingGlass = nullptr;  // takes the chosen glass's picture
-    engine::Menu* glassesMenu = nullptr;     // disabled until the pour is over
-    engine::Sprite* pointingArrow = nullptr;
+    engine::Sprite* juiceJug = nullptr;          // flipped, rest scale 0.85
+    engine::Sprite* servingGlass = nullptr;      // takes the chosen glass's picture
+    engine::Menu* glassesMenu = nullptr;         // disabled until the pour is over
     engine::ProgressTimer* juiceFill = nullptr;  // child of servingGlass
     int step = 0;                                // 6 until the jug is tapped, then -1
 

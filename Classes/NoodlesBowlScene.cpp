@@ -8,14 +8,10 @@
 #include "Bowl.h"
 #include "EndGameScene.h"
 #include "GameManager.h"
-#include "GoogleAnalyticsX.h"
 #include "NoodleMakerScene.h"
 #include "SoundManager.h"
-#include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/TextureCache.h"
-#include "engine/scene/Transitions.h"
 
 namespace {
 
@@ -52,8 +48,7 @@ constexpr int kSparklesZ = 50;
 
 // --- Timings (seconds) ------------------------------------------------------------------------
 constexpr double kStartupDelaySeconds = 1.0;
-constexpr float kSparkleSeconds = 1.0f;
-constexpr double kTransitionSeconds = 0.5;
+constexpr double kSparkleSeconds = 1.0;
 
 }  // namespace
 
@@ -66,13 +61,11 @@ engine::Scene* NoodlesBowlScene::scene() {
 }
 
 bool NoodlesBowlScene::init() {
-    if (!Layer::init()) return false;
-    GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
-    setKeypadEnabled(true);
+    if (!initActivity(kScreenName)) return false;
     GameManager* game = GameManager::sharedGameManager();
     game->player->selectedBowl = nullptr;
     setContents();
-    game->currentScene = -1;
+    game->currentScene = GameManager::kOtherSceneMarker;
     return true;
 }
 
@@ -161,21 +154,13 @@ void NoodlesBowlScene::chooseBowl(unsigned index) {
     servingBowlBack->setPosition(static_cast<float>(backgroundSize.width * kServingBowlX),
                                  static_cast<float>(backgroundSize.height * kChosenBackY));
 
-    engine::ParticleSystem* sparkles = engine::ParticleSystem::create(kSparkleParticles);
-    sparkles->setPosition(servingBowlFront->position());
-    sparkles->setScale(1.0f / engine::Director::shared().contentScaleFactor());
-    background->addChild(sparkles, kSparklesZ);
-    sparkles->setDuration(kSparkleSeconds);
+    pourParticles(kSparkleParticles, servingBowlFront->position(), kSparkleSeconds, kSparklesZ);
 }
 
 void NoodlesBowlScene::nextBtnPressed() {
-    engine::Director::shared().replaceScene(
-        engine::TransitionMoveInR::create(kTransitionSeconds, EndGameScene::scene()));
-    SoundManager::sharedSoundManager()->playButtonClick();
+    moveOnTo(EndGameScene::scene());
 }
 
 void NoodlesBowlScene::prevBtnPressed() {
-    engine::Director::shared().replaceScene(
-        engine::TransitionMoveInL::create(kTransitionSeconds, NoodleMakerScene::scene()));
-    SoundManager::sharedSoundManager()->playButtonClick();
+    moveBackTo(NoodleMakerScene::scene());
 }
