@@ -185,19 +185,32 @@ TEST_F(BakingTest, TheDroppingTouchsEndIsLostAndAGrabAfterTheBakingDropsTheBowlA
 }
 
 // Touch is on from the start, so the bowl can reach the oven before the first second has
-// made its shadow and the hint arrow; the drop must not depend on them.
-TEST_F(BakingTest, ADropBeforeTheFirstSecondStillBakesAndGoesOn) {
+// made its shadow and the hint arrow. The drop must not depend on them, and the start-up
+// call-back must not arm the taken step again: as a child did it, a grab 0.73 s in, a
+// nudge of 36 points into the oven, and a tap on the bowl 0.4 s after the grab.
+TEST_F(BakingTest, ADropBeforeTheFirstSecondIsNeverArmedAgainAndTheCakeStillRises) {
     BakingScene* scene = run<BakingScene>(&BakingScene::scene);
-    harness().advance(0.3);
+    harness().advance(0.73);
     ASSERT_EQ(scene->pointingArrow, nullptr);
     const engine::Point from = scene->cakeBowl->position();
     harness().touchDown(harness().toWindow(world(scene, from)));
     harness().step();
-    slide(scene, from, leftOfOven(scene, -5), 12);
+    slide(scene, from, from + engine::Point(36, 0), 6);
     ASSERT_TRUE(scene->isInOven);
+    harness().touchUp(harness().toWindow(world(scene, from + engine::Point(36, 0))));
+    harness().advance(0.4 - 7.0 / 60);
+    harness().tapAt(world(scene, scene->cakeBowl->position()));
+
+    harness().advance(0.2);  // past the start-up call-back
+    EXPECT_FALSE(scene->isTouchEnabled()) << "touch stays off until the bake is done";
+    EXPECT_TRUE(scene->pointingArrow == nullptr || !harness().isShown(scene->pointingArrow))
+        << "no arrow at the empty table";
+    EXPECT_TRUE(scene->bowlShadow == nullptr || !harness().isShown(scene->bowlShadow))
+        << "no shadow at the empty table";
+    EXPECT_EQ(scene->waitingFor().kind, TouchTarget::Kind::None);
     harness().advance(1.5);
     EXPECT_GT(scene->risingCake->scaleY(), 1.0f);
-    EXPECT_FALSE(scene->pointingArrow->isVisible());
+    EXPECT_NEAR(scene->cakeBowl->position().x, scene->backgroundSize.width * 0.67f, 0.01f);
     harness().advance(6.0);
     EXPECT_NE(shownLayer<CakeDecoration>(), nullptr);
 }
