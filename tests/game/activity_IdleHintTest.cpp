@@ -14,40 +14,17 @@
 #include "JuicePouringScene.h"
 #include "NoodleMakerScene.h"
 #include "NoodlesBowlScene.h"
-#include "SceneTestFixture.h"
+#include "activity_Fixture.h"
 
 namespace {
 
 using Kind = TouchTarget::Kind;
 constexpr double kWait = IdleHint::kWaitSeconds;
 
-class IdleHintTest : public SceneTestFixture {
+class IdleHintTest : public ActivityTest {
 protected:
-    void SetUp() override {
-        SceneTestFixture::SetUp();
-        GameManager* game = GameManager::sharedGameManager();
-        game->showIconsBanner = false;
-        game->player->selectedGlass = nullptr;
-        game->player->selectedBowl = nullptr;
-        game->player->placedFruits->removeAllObjects();
-        game->player->placedCandies->removeAllObjects();
-    }
-
     // Takes the step the scene waits for, as the autoplayer would.
-    void takeStep(BaseScene* scene) {
-        const TouchTarget target = scene->waitingFor();
-        const engine::Point centre(target.box.midX(), target.box.midY());
-        if (target.kind == Kind::Drag) {
-            harness().dragAt(centre, target.dropAt, 0.5);
-        } else {
-            harness().tapAt(centre);
-        }
-    }
-    // Lets the scene arm its next step; false if it does not within 20 s.
-    bool untilArmed(BaseScene* scene) {
-        return harness().advanceUntil([scene] { return scene->waitingFor().kind != Kind::None; },
-                                      20);
-    }
+    void takeStep(BaseScene* scene) { touchWhatItWaitsFor(scene); }
     bool arrowPoints(BaseScene* scene) const {
         engine::Sprite* arrow = scene->pointingArrow;
         return arrow && harness().isShown(arrow) && arrow->opacity() == 255 &&

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "BakingScene.h"
@@ -15,25 +16,14 @@
 #include "JuicePouringScene.h"
 #include "NoodleMakerScene.h"
 #include "NoodlesBowlScene.h"
-#include "SceneTestFixture.h"
+#include "activity_Fixture.h"
 
 namespace {
 
 using Kind = TouchTarget::Kind;
 
-class WaitingForTest : public SceneTestFixture {
+class WaitingForTest : public ActivityTest {
 protected:
-    void SetUp() override {
-        SceneTestFixture::SetUp();
-        GameManager* game = GameManager::sharedGameManager();
-        game->showIconsBanner = false;
-        Player* player = game->player.get();
-        player->selectedGlass = nullptr;
-        player->selectedBowl = nullptr;
-        player->placedFruits->removeAllObjects();
-        player->placedCandies->removeAllObjects();
-    }
-
     // The activity layer the director shows now, or null during a transition and on any
     // other screen.
     BaseScene* shownActivity() const {
@@ -56,23 +46,15 @@ protected:
             const std::string name = scene ? typeid(*scene).name() : "";
             if (scene && (screens.empty() || screens.back() != name)) screens.push_back(name);
             if (dynamic_cast<EndGameScene*>(scene)) break;
-            const TouchTarget target = scene ? scene->waitingFor() : TouchTarget{};
-            const engine::Point centre(target.box.midX(), target.box.midY());
-            switch (target.kind) {
-                case Kind::None:
-                    EXPECT_TRUE(target.box.size.width == 0 && target.box.size.height == 0);
-                    harness().step();
-                    break;
-                case Kind::Tap:
-                case Kind::NextButton:
-                    EXPECT_GT(target.box.size.width, 0) << name;
-                    harness().tapAt(centre);
-                    break;
-                case Kind::Drag:
-                    harness().dragAt(centre, target.dropAt, 0.5);
-                    harness().step();
-                    break;
+            if (!scene || scene->waitingFor().kind == Kind::None) {
+                harness().step();
+                continue;
             }
+            const TouchTarget target = scene->waitingFor();
+            EXPECT_GT(target.box.size.width, 0) << name;
+            EXPECT_GT(target.box.size.height, 0) << name;
+            touchWhatItWaitsFor(scene);
+            harness().step();
         }
         return screens;
     }
@@ -166,12 +148,7 @@ TEST_F(WaitingForTest, EachSceneNamesItsArmedItemAndNothingWhileAStepAnimates) {
         EXPECT_NEAR(target.box.size.width, local.size.width, 0.01);
         EXPECT_NEAR(target.box.size.height, local.size.height, 0.01);
 
-        const engine::Point centre(target.box.midX(), target.box.midY());
-        if (target.kind == Kind::Drag) {
-            harness().dragAt(centre, target.dropAt, 0.5);
-        } else {
-            harness().tapAt(centre);
-        }
+        touchWhatItWaitsFor(scene);
         harness().step();
         EXPECT_EQ(scene->waitingFor().kind, step.afterTheStep);
     }
