@@ -331,6 +331,7 @@ void BaseScene::setBackground(const std::string& imagePath) {
 
 void BaseScene::addBaseButtons() {
     assert(background && "call setBackground before addBaseButtons");
+    if (!background) return;
     soundSprite = engine::Sprite::create(kSoundOnPicture);
     menuButton =
         imageItem(kMenuPicture, engine::menuCallback(this, &BaseScene::onMenuButtonClicked));
@@ -361,6 +362,7 @@ void BaseScene::addBaseButtons() {
 
 void BaseScene::setNavButtons(bool showNext) {
     assert(background && "call setBackground before setNavButtons");
+    if (!background) return;
     nextButton = imageItem(kNextPicture, engine::menuCallback(this, &BaseScene::nextBtnPressed));
     backButton = imageItem(kBackPicture, engine::menuCallback(this, &BaseScene::prevBtnPressed));
     const double w = backgroundSize.width;

@@ -276,15 +276,6 @@ void CakeMaker::touchesBegan(const engine::TouchSet& touches) {
     }
 }
 
-// The batter scene has no drags; the touch point is still taken, as every handler does.
-void CakeMaker::touchesMoved(const engine::TouchSet& touches) {
-    if (!touches.empty()) (void)background->convertTouchToNodeSpace(touches.front());
-}
-
-void CakeMaker::touchesEnded(const engine::TouchSet& touches) {
-    if (!touches.empty()) (void)background->convertTouchToNodeSpace(touches.front());
-}
-
 // --- Pouring --------------------------------------------------------------------------------
 
 void CakeMaker::addMilkParticle() {

@@ -33,8 +33,6 @@ public:
     void addMilkSound();
 
     void touchesBegan(const engine::TouchSet& touches) override;
-    void touchesMoved(const engine::TouchSet& touches) override;
-    void touchesEnded(const engine::TouchSet& touches) override;
 
     // Pouring call-backs, while the ingredient is tilted over the bowl.
     void addMilkParticle();

@@ -123,6 +123,7 @@ void JuiceMaking::setContents() {
 
 void JuiceMaking::addIngredients() {
     assert(background && "call setBackground before addIngredients");
+    if (!background) return;
     waterJug = engine::Sprite::create(kJugPicture);
     waterJug->setPosition(onBackground(kJugX, kJugY));
     background->addChild(waterJug, kJugZ);
@@ -250,10 +251,6 @@ void JuiceMaking::touchesBegan(const engine::TouchSet& touches) {
         step = kButtonStep;
     }
 }
-
-void JuiceMaking::touchesMoved(const engine::TouchSet&) {}
-
-void JuiceMaking::touchesEnded(const engine::TouchSet&) {}
 
 void JuiceMaking::addWater() {
     SoundManager::sharedSoundManager()->play_waterPouring();

@@ -17,8 +17,6 @@ public:
 
     bool init() override;
     void touchesBegan(const engine::TouchSet& touches) override;
-    void touchesMoved(const engine::TouchSet& touches) override;
-    void touchesEnded(const engine::TouchSet& touches) override;
     void nextBtnPressed() override;
     void prevBtnPressed() override;
     // The jug, the strawberries, the ice, then the machine button; nothing between steps.

@@ -109,6 +109,7 @@ void JuicePouringScene::setContents() {
 
 void JuicePouringScene::addIngredients() {
     assert(background && "call setBackground before addIngredients");
+    if (!background) return;
     juiceJug = engine::Sprite::create(kJugPicture);
     juiceJug->setPosition(onBackground(kJugStartX, kJugStartY));
     background->addChild(juiceJug, kJugZ);
@@ -148,6 +149,7 @@ void JuicePouringScene::addGlasses() {
                                      &JuicePouringScene::onGlass_3_clicked};
     const engine::Array* glasses = GameManager::sharedGameManager()->glassesData.get();
     assert(glasses && glasses->count() >= 3 && "the catalogue's glass table holds three glasses");
+    if (!glasses || glasses->count() < 3) return;
     glassesMenu = engine::Menu::create();
     engine::MenuItem* items[3] = {};
     for (std::size_t i = 0; i < 3; ++i) {

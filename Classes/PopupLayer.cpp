@@ -124,8 +124,9 @@ float PopupLayer::itemScaleFor(const BaseItem* item) {
 }
 
 void PopupLayer::populateScrollView() {
-    enableCurrentMenu(false);
     assert(scrollView && "init builds the scroll view; call populateScrollView after init");
+    if (!scrollView) return;
+    enableCurrentMenu(false);
 
     const engine::Size panel = gridBackground->contentSize();
     const std::size_t count = items ? items->count() : 0;

@@ -148,7 +148,7 @@ public:
     void printRatios() const {
         const char* const answers[] = {"SampleJson.txt", "large answer"};
         for (int which = 0; which < 2; ++which) {
-            std::string suffix = "/" + std::to_string(which);
+            const std::string suffix = std::string("/").append(std::to_string(which));
             auto service = timesPerIteration_.find("BM_ServiceParse" + suffix);
             auto jansson = timesPerIteration_.find("BM_JanssonLoad" + suffix);
             if (service == timesPerIteration_.end() || jansson == timesPerIteration_.end())

@@ -109,11 +109,13 @@ void Node::updateDisplayedAppearance() {
 
 void Node::addChild(Node* child) {
     assert(child && "addChild needs a node");
+    if (!child) return;
     addChild(child, child->zOrder_, child->tag_);
 }
 
 void Node::addChild(Node* child, int zOrder) {
     assert(child && "addChild needs a node");
+    if (!child) return;
     addChild(child, zOrder, child->tag_);
 }
 
@@ -169,6 +171,7 @@ void Node::removeAllChildren(bool cleanup) {
 
 void Node::reorderChild(Node* child, int zOrder) {
     assert(child && child->parent_ == this && "reorderChild takes a child of this node");
+    if (!child || child->parent_ != this) return;
     child->zOrder_ = zOrder;
     child->orderOfArrival_ = nextOrderOfArrival++;
     childrenNeedSorting_ = true;

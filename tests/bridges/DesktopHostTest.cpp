@@ -1,10 +1,12 @@
 // The desktop Java host of host/java, loaded beside the recording host in the same JVM,
 // driven through the library's own bridges: the host log, the sign-in report on game
-// time, reachability, the ads modes, the gallery capture, and callbacks only on tick.
+// time, reachability, the ads modes, the gallery capture, callbacks only on tick, and a
+// line for every operation of the bridges.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "AdMobX.h"
+#include "BridgeCases.h"
 #include "ChartboostBridge.h"
 #include "CrossPromoX.h"
 #include "GameCenter.h"
@@ -33,6 +36,65 @@ constexpr const char* kConfigureSignature =
     "(Ljava/lang/String;Ljava/lang/String;ZZLjava/lang/String;)V";
 
 std::vector<std::string> capturedPaths;
+
+void appendJsonText(std::string& json, const std::string& text) {
+    json += '"';
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                json += "\\\"";
+                break;
+            case '\\':
+                json += "\\\\";
+                break;
+            case '\n':
+                json += "\\n";
+                break;
+            case '\r':
+                json += "\\r";
+                break;
+            case '\t':
+                json += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                    json += escaped;
+                } else {
+                    json += c;
+                }
+        }
+    }
+    json += '"';
+}
+
+// How the host log writes a call the recording host saw: class, method and the arguments,
+// typed by the JNI signature (objects as texts, numbers bare), up to the closing bracket.
+std::string hostLogLineOf(const jvmhost::RecordedCall& call) {
+    std::string json = "\"class\":";
+    appendJsonText(json, call.className);
+    json += ",\"method\":";
+    appendJsonText(json, call.method);
+    json += ",\"args\":[";
+    std::size_t argument = 0;
+    for (std::size_t i = 1; i < call.signature.size() && call.signature[i] != ')'; ++i) {
+        const bool isObject = call.signature[i] == 'L';
+        if (isObject) i = call.signature.find(';', i);
+        if (argument > 0) json += ',';
+        const std::optional<std::string>& value =
+            argument < call.arguments.size() ? call.arguments[argument] : std::nullopt;
+        if (!value) {
+            json += "null";
+        } else if (isObject) {
+            appendJsonText(json, *value);
+        } else {
+            json += *value;
+        }
+        ++argument;
+    }
+    return json + "]";
+}
 
 }  // namespace
 
@@ -141,6 +203,23 @@ TEST_F(DesktopHostTest, EveryCallIsOneJsonLineInOrder) {
               "Küche \xF0\x9F\x8E\x82\"]}");
     EXPECT_EQ(hostLogWithoutTimes()[2],
               R"("class":"GameCenter","method":"postScore","args":["best",-7]})");
+}
+
+// The desktop host must keep up with the bridges: each operation of the game reaches a host
+// method that writes its line, with the arguments as they left the library.
+TEST_F(DesktopHostTest, EveryBridgeCallWritesItsLine) {
+    START_OR_SKIP(HostSettings{});
+    for (const bridgecases::BridgeCase& c : bridgecases::bridgeCases()) {
+        const std::size_t linesBefore = hostLog().size();
+        desktop->run(c.call);
+        const std::vector<std::string> lines = hostLogWithoutTimes();
+        const std::string expected = hostLogLineOf(c.expected);
+        const std::string actual = lines.size() > linesBefore ? lines.back() : "(no line)";
+        const bool matches = actual.rfind(expected, 0) == 0 && actual.size() > expected.size() &&
+                             (actual[expected.size()] == '}' || actual[expected.size()] == ',');
+        EXPECT_TRUE(lines.size() == linesBefore + 1 && matches)
+            << c.operation << "\n expected: " << expected << "\n actual:   " << actual;
+    }
 }
 
 TEST_F(DesktopHostTest, SignInIsReportedHalfASecondOfGameTimeAfterStart) {

@@ -68,7 +68,7 @@ TEST_F(PlaySceneTest, RowOfGamesNotInstalledScrollsAtLeastFiveSlotsWide) {
             EXPECT_NEAR(shown[i]->position().y, 0.35f * rh, 0.01f);
             auto* name = harness().findFirst<engine::Label>(shown[i]);
             ASSERT_TRUE(name);
-            EXPECT_EQ(name->string(), "g" + std::to_string(c.tags[i]));
+            EXPECT_EQ(name->string(), gameName(static_cast<std::size_t>(c.tags[i])));
             EXPECT_EQ(name->color(), (engine::Color3B{255, 255, 255}));
             EXPECT_NEAR(name->position().y, -2.05f * shown[i]->contentSize().height, 0.01f);
             EXPECT_EQ(name->verticalAlignment(), engine::VerticalTextAlignment::Top);
@@ -81,7 +81,7 @@ TEST_F(PlaySceneTest, RowOfGamesNotInstalledScrollsAtLeastFiveSlotsWide) {
         if (shown.size() >= 2) {
             host().reset();
             harness().tapNode(shown[1]);
-            const std::string second = "g" + std::to_string(c.tags[1]);
+            const std::string second = gameName(static_cast<std::size_t>(c.tags[1]));
             EXPECT_EQ(argumentsOf("GASendEvent"),
                       std::vector<std::string>{"CrossPromoX|Scene>MarketAppURL|pkg." + second});
             EXPECT_EQ(argumentsOf("openURL"),

@@ -82,6 +82,14 @@ protected:
         return CrossPromo::create(1, name, icon, icon, "market://details?id=pkg." + name, "",
                                   "pkg." + name);
     }
+    // The name of game `number`: "g0", "g1", ... Appended rather than written
+    // "g" + std::to_string(n), which GCC 12 at -O3 misreads as an overlapping copy.
+    static std::string gameName(std::size_t number) {
+        std::string name = "g";
+        name += std::to_string(number);
+        return name;
+    }
+
     // `count` games g0, g1, ... with the shipped icons in turn.
     static engine::Array* games(std::size_t count) {
         static const char* const kIcons[] = {
@@ -91,7 +99,7 @@ protected:
             "CrossPromoX/cpx_icon_pizzaloo.png"};
         engine::Array* list = engine::Array::create();
         for (std::size_t i = 0; i < count; ++i) {
-            list->addObject(game("g" + std::to_string(i), kIcons[i % std::size(kIcons)]));
+            list->addObject(game(gameName(i), kIcons[i % std::size(kIcons)]));
         }
         return list;
     }

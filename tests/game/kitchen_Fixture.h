@@ -29,7 +29,8 @@ protected:
             if (call.method.rfind("GA", 0) != 0) continue;
             std::string line = call.method + ":";
             for (std::size_t i = 0; i < call.arguments.size(); ++i) {
-                line += (i ? "," : "") + call.arguments[i].value_or("<null>");
+                if (i > 0) line += ',';
+                line += call.arguments[i].value_or("<null>");
             }
             sent.push_back(line);
         }

@@ -82,7 +82,9 @@ TEST_F(SettingsStoreTest, TornTemporaryFileDoesNotReplaceTheFlushedOne) {
 
     // A crash in the middle of the next flush leaves half a temporary file behind.
     std::string next = flushed;
-    next.replace(next.find('1'), 1, "2");
+    const std::size_t count = next.find('1');
+    ASSERT_NE(count, std::string::npos) << "the flushed file holds the count";
+    next[count] = '2';
     temp_.write("settings.xml.tmp", next.substr(0, next.size() / 2));
 
     engine::SettingsStore afterCrash;
