@@ -121,6 +121,10 @@ protected:
     void moveOnTo(engine::Scene* next);
     void moveBackTo(engine::Scene* earlier);
 
+    // Weak: the item the armed step waits for (a child of the background), null between
+    // steps; the idle hints and waitingFor read it.
+    engine::Node* activeItem = nullptr;
+
     // Waits for `item` without pulsing it now: it becomes activeItem, and an idle hint
     // pulses it (or `pulsing`) between lowScale and restScale.
     void awaitItem(engine::Node* item, float lowScale, float restScale = 1.0f,
@@ -140,10 +144,6 @@ protected:
     TouchTarget armedTarget() const;
     // A node's bounding box in window points.
     static engine::Rect windowBox(const engine::Node* node);
-
-    // Weak: the item the armed step waits for (a child of the background, or the next
-    // button), null between steps; the idle hints and waitingFor read it.
-    engine::Node* activeItem = nullptr;
 
 private:
     // What an idle hint repeats for the armed step.
