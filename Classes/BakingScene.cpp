@@ -94,8 +94,16 @@ void BakingScene::addIngredients() {
 }
 
 void BakingScene::StartupCallBack() {
+    // Touch is on from the start, so the bowl may already be in the oven: that step is
+    // taken, and arming it again would switch touch back on mid-drop and let a tap stop
+    // the bake.
+    if (isInOven) return;
     setTouchEnabled(true);
-    armItem(cakeBowl, kPulseLow);
+    if (isDragging) {
+        awaitItem(cakeBowl, kPulseLow);  // no pulse under a finger that is moving the bowl
+    } else {
+        armItem(cakeBowl, kPulseLow);
+    }
     bowlShadow = engine::Sprite::create(kShadowPicture);
     bowlShadow->setPosition(onBackground(kShadowX, kShadowY));
     background->addChild(bowlShadow, 0);
@@ -112,6 +120,7 @@ void BakingScene::touchesBegan(const engine::TouchSet& touches) {
     cakeBowl->stopAllActions();
     cakeBowl->setPosition(p);
     isDragging = true;
+    noteCorrectTouch();
 }
 
 void BakingScene::touchesMoved(const engine::TouchSet& touches) {
@@ -120,9 +129,10 @@ void BakingScene::touchesMoved(const engine::TouchSet& touches) {
     // A finger that slips off the bowl leaves it behind until it comes back over it.
     if (!isDragging || !cakeBowl->boundingBox().containsPoint(p)) return;
     cakeBowl->setPosition(p);
+    noteCorrectTouch();
     if (!getRectForSprite(cakeBowl).intersectsRect(getRectForSprite(oven))) return;
     isInOven = true;
-    activeItem = nullptr;
+    endStep();
     SoundManager::sharedSoundManager()->play_oven_start();
     if (bowlShadow) bowlShadow->runAction(engine::FadeOut::create(kShadowFadeSeconds));
     setTouchEnabled(false);
@@ -164,4 +174,14 @@ void BakingScene::nextBtnPressed() {
 
 void BakingScene::prevBtnPressed() {
     moveBackTo(CakeMaker::scene());
+}
+
+TouchTarget BakingScene::waitingFor() const {
+    TouchTarget target = armedTarget();
+    if (target.kind != TouchTarget::Kind::Tap) return target;
+    // Any point where the bowl's rectangle meets the oven's drops it; the settling place
+    // is one.
+    target.kind = TouchTarget::Kind::Drag;
+    target.dropAt = background->convertToWorldSpace(onBackground(kInOvenX, kInOvenY));
+    return target;
 }

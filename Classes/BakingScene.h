@@ -30,6 +30,8 @@ public:
 
     void nextBtnPressed() override;
     void prevBtnPressed() override;
+    // A drag of the bowl onto the oven while the step is armed; nothing after the drop.
+    TouchTarget waitingFor() const override;
 
     // Weak: the scene graph owns every node.
     engine::Sprite* cakeBowl = nullptr;    // dragged

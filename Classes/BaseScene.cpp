@@ -41,6 +41,11 @@ constexpr const char* kSoundOffTexture = "BaseScene/sound_off.png";
 constexpr const char* kPhotoFramePicture = "10_EndGameScene/frame.png";
 constexpr const char* kArrowPicture = "BaseScene/pointing_arrow.png";
 
+// --- Idle hints ------------------------------------------------------------------------------
+constexpr int kPulseActionTag = 0x1d1e;     // the armed item's pulse, so a hint can find it
+constexpr float kArrowTipBelowPoints = 40;  // the arrow's tip lies this far below its place
+constexpr float kArrowTipDipPoints = 5;     // an arrow a hint places dips into the item's top
+
 // --- Layout (fractions of the background) and z-orders -------------------------------------
 constexpr double kCameraX = 0.8;
 constexpr double kMenuButtonX = 0.867;
@@ -121,17 +126,25 @@ bool BaseScene::initActivity(const char* screenName) {
     if (!Layer::init()) return false;
     GoogleAnalyticsX::GA_sendScreenMeasurement(screenName);
     setKeypadEnabled(true);
+    schedule(&BaseScene::tickIdleHint);
     return true;
 }
 
 void BaseScene::showArrow(double xFraction, double yFraction) {
+    const engine::Point at = onBackground(xFraction, yFraction);
+    showArrowAt(at);
+    cue_.hasArrowPlace = true;
+    cue_.arrowPlace = at;
+    cue_.hintPlacedArrow = false;
+}
+
+void BaseScene::showArrowAt(engine::Point at) {
     assert(background && "call setBackground before showArrow");
     if (!background) return;
     if (!pointingArrow) {
         pointingArrow = engine::Sprite::create(kArrowPicture);
         background->addChild(pointingArrow, kArrowZ);
     }
-    const engine::Point at = onBackground(xFraction, yFraction);
     pointingArrow->setVisible(true);
     pointingArrow->setPosition(at);
     pointingArrow->runAction(
@@ -152,9 +165,37 @@ void BaseScene::hideArrowForTheVisit() {
 
 void BaseScene::armItem(engine::Node* item, float lowScale, float restScale,
                         engine::Node* pulsing) {
-    engine::Node* pulsed = pulsing ? pulsing : item;
-    pulsed->runAction(ActionsManager::getRepeatingScaleAction(kPulseSeconds, lowScale, restScale));
+    awaitItem(item, lowScale, restScale, pulsing);
+    engine::Action* pulse =
+        ActionsManager::getRepeatingScaleAction(kPulseSeconds, lowScale, restScale);
+    pulse->setTag(kPulseActionTag);
+    cue_.pulsing->runAction(pulse);
+}
+
+void BaseScene::awaitItem(engine::Node* item, float lowScale, float restScale,
+                          engine::Node* pulsing) {
+    endCue();
+    cue_.pulsing = pulsing ? pulsing : item;
+    cue_.lowScale = lowScale;
+    cue_.restScale = restScale;
+    cue_.prompt = nullptr;
     activeItem = item;
+    idleHint_.restart();
+}
+
+void BaseScene::awaitNextButton() {
+    assert(nextButton && "call setNavButtons before awaitNextButton");
+    awaitItem(nextButton, kNavScale * kHintPulseLowScale, kNavScale);
+}
+
+void BaseScene::speakPrompt(Prompt prompt) {
+    (SoundManager::sharedSoundManager()->*prompt)();
+    rememberPrompt(prompt);
+}
+
+void BaseScene::rememberPrompt(Prompt prompt) {
+    // A prompt that comes after its step was taken belongs to no step.
+    if (activeItem) cue_.prompt = prompt;
 }
 
 void BaseScene::takeStep(engine::Node* pulsing, engine::Node* moving,
@@ -163,7 +204,80 @@ void BaseScene::takeStep(engine::Node* pulsing, engine::Node* moving,
     hideArrow();
     setTouchEnabled(false);
     moving->runAction(script);
+    endStep();
+}
+
+void BaseScene::endStep() {
+    endCue();
+    cue_ = StepCue();
     activeItem = nullptr;
+    idleHint_.restart();
+}
+
+void BaseScene::endCue() {
+    if (cue_.hintPulsed && cue_.pulsing) {
+        cue_.pulsing->stopActionByTag(kPulseActionTag);
+        cue_.pulsing->setScale(cue_.restScale);
+    }
+    if (cue_.hintPlacedArrow) {
+        hideArrow();
+        cue_.hasArrowPlace = false;
+    }
+    cue_.hintPulsed = false;
+    cue_.hintPlacedArrow = false;
+}
+
+void BaseScene::tickIdleHint(float deltaSeconds) {
+    if (idleHint_.isDue(deltaSeconds, activeItem && isShownScene())) repeatCue();
+}
+
+void BaseScene::repeatCue() {
+    if (cue_.pulsing && !cue_.pulsing->actionByTag(kPulseActionTag)) {
+        engine::Action* pulse =
+            ActionsManager::getRepeatingScaleAction(kPulseSeconds, cue_.lowScale, cue_.restScale);
+        pulse->setTag(kPulseActionTag);
+        cue_.pulsing->runAction(pulse);
+        cue_.hintPulsed = true;
+    }
+    engine::Point place = cue_.arrowPlace;
+    if (activeItem == nextButton || !cue_.hasArrowPlace) {
+        // Steps that never pointed (a choice among glasses or bowls, the next button) get
+        // the arrow just above the item.
+        const engine::Rect box = windowBox(activeItem);
+        place = background->convertToNodeSpace(
+            {box.midX(), box.maxY() + kArrowTipBelowPoints - kArrowTipDipPoints});
+        cue_.hintPlacedArrow = true;
+    }
+    const bool pointsThere =
+        pointingArrow && pointingArrow->isVisible() && pointingArrow->opacity() == 255 &&
+        pointingArrow->numberOfRunningActions() > 0 && pointingArrow->position().x == place.x;
+    if (!pointsThere) {
+        if (pointingArrow) {
+            pointingArrow->stopAllActions();
+            pointingArrow->setOpacity(255);
+        }
+        showArrowAt(place);
+    }
+    if (cue_.prompt) (SoundManager::sharedSoundManager()->*cue_.prompt)();
+}
+
+bool BaseScene::isShownScene() const {
+    return parent() && parent() == engine::Director::shared().runningScene();
+}
+
+engine::Rect BaseScene::windowBox(const engine::Node* node) {
+    const engine::Rect local = node->boundingBox();
+    const engine::Node* parent = node->parent();
+    if (!parent) return local;
+    const engine::Point corner = parent->convertToWorldSpace(local.origin);
+    const engine::Point far = parent->convertToWorldSpace({local.maxX(), local.maxY()});
+    return {corner, {far.x - corner.x, far.y - corner.y}};
+}
+
+TouchTarget BaseScene::armedTarget() const {
+    if (!activeItem || !isShownScene()) return {};
+    if (activeItem == nextButton) return {TouchTarget::Kind::NextButton, windowBox(nextButton), {}};
+    return {TouchTarget::Kind::Tap, windowBox(activeItem), {}};
 }
 
 engine::ParticleSystem* BaseScene::pourParticles(const char* description, engine::Point at,
@@ -279,6 +393,9 @@ void BaseScene::hideRefreshButton() {
 void BaseScene::onMenuButtonClicked() {
     SoundManager::sharedSoundManager()->playButtonClick();
     const engine::Point m = menuButton->position();
+    // Each press starts from where the buttons are: a reopening must not let the closing
+    // slide's hides run after it, nor its moves carry the buttons back under the menu.
+    for (engine::MenuItem* item : {homeButton, soundButton, refreshButton}) item->stopAllActions();
     if (!isMenuOpen) {
         homeButton->setVisible(true);
         soundButton->setVisible(true);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "IdleHint.h"
 #include "TouchTarget.h"
 #include "engine/action/Action.h"
 #include "engine/base/Containers.h"
@@ -13,6 +14,8 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+
+class SoundManager;
 
 class BaseScene : public engine::Layer {
 public:
@@ -85,10 +88,12 @@ protected:
     // --- The steps of the activity scenes ----------------------------------------------
     // An activity arms an item (it pulses, the arrow points at it, touch is on); a tap or
     // drag on it takes the step, whose script ends by arming the next one.
-    static constexpr int kArrowZ = 200;            // on the background, above every ingredient
-    static constexpr float kArrowBobPoints = 20;   // how far the arrow bobs up from its place
-    static constexpr float kPulseSeconds = 0.7f;   // each half of an armed item's pulse
-    static constexpr double kMoveOnSeconds = 0.5;  // the slide to the next or earlier scene
+    static constexpr int kArrowZ = 200;                 // on the background, above every ingredient
+    static constexpr float kArrowBobPoints = 20;        // how far the arrow bobs up from its place
+    static constexpr float kPulseSeconds = 0.7f;        // each half of an armed item's pulse
+    static constexpr double kMoveOnSeconds = 0.5;       // the slide to the next or earlier scene
+    static constexpr float kHintPulseLowScale = 0.95f;  // of the rest scale: a hint's pulse on
+                                                        // an item that does not pulse itself
 
     // Layer::init, the screen's analytics view and the device keys: how an activity starts.
     bool initActivity(const char* screenName);
@@ -106,6 +111,8 @@ protected:
     // Takes the armed step: `pulsing` stops, the arrow hides, touch goes off and `moving`
     // runs the step's script, whose last call-back turns touch on and arms the next step.
     void takeStep(engine::Node* pulsing, engine::Node* moving, engine::FiniteTimeAction* script);
+    // The armed step is over without a script of takeStep's kind: no item is armed.
+    void endStep();
     // Particles of `description` on the background at `at`, sized in points, emitting for
     // `seconds`; null (and nothing shown) when the description does not load.
     engine::ParticleSystem* pourParticles(const char* description, engine::Point at, double seconds,
@@ -118,7 +125,50 @@ protected:
     // steps; what an idle hint or waitingFor can point at.
     engine::Node* activeItem = nullptr;
 
+    // Waits for `item` without pulsing it now: it becomes activeItem, and an idle hint
+    // pulses it (or `pulsing`) between lowScale and restScale.
+    void awaitItem(engine::Node* item, float lowScale, float restScale = 1.0f,
+                   engine::Node* pulsing = nullptr);
+    // Only the next button is left: an idle hint points at it and pulses it.
+    void awaitNextButton();
+    // A spoken prompt of the sound catalogue.
+    using Prompt = unsigned (SoundManager::*)();
+    // Plays the armed step's prompt and keeps it for the idle hints; rememberPrompt only
+    // keeps it (for a prompt spoken before its step is armed).
+    void speakPrompt(Prompt prompt);
+    void rememberPrompt(Prompt prompt);
+    // The child is doing the armed step (a grab, a stroke): its idle wait starts again.
+    void noteCorrectTouch() { idleHint_.restart(); }
+    // What the armed step waits for: a tap in activeItem's box, or the next button; None
+    // between steps and while the scene is not the one shown (a transition runs).
+    TouchTarget armedTarget() const;
+    // A node's bounding box in window points.
+    static engine::Rect windowBox(const engine::Node* node);
+
 private:
+    // What an idle hint repeats for the armed step.
+    struct StepCue {
+        engine::Node* pulsing = nullptr;  // weak; pulses as a hint
+        float lowScale = 1.0f;
+        float restScale = 1.0f;
+        Prompt prompt = nullptr;       // spoken again, if the step has one
+        bool hasArrowPlace = false;    // the step showed the arrow at arrowPlace
+        engine::Point arrowPlace;      // in the background's space
+        bool hintPulsed = false;       // a hint started the pulse, so the step's end stops it
+        bool hintPlacedArrow = false;  // a hint put the arrow above the item
+    };
+    // Every frame of an activity: counts the armed step's wait and repeats its cue.
+    void tickIdleHint(float deltaSeconds);
+    void repeatCue();
+    // Ends what the hints added to the cue of the step that was armed before.
+    void endCue();
+    void showArrowAt(engine::Point at);
+    // Whether this layer's scene is the one the director shows (no transition running).
+    bool isShownScene() const;
+
+    StepCue cue_;
+    IdleHint idleHint_;
+
     // The stand-in for a navigation operation a scene forgot to override.
     static void reportMissingOverride(const char* operation, int line);
 };

@@ -112,6 +112,8 @@ void CakeDecoration::addIngredients() {
     background->addChild(chocolateBottle, 0);
 
     showArrow(kArrowX, kArrowY);
+    // The bottle does not pulse; only an idle hint makes it.
+    awaitItem(chocolateBottle, kHintPulseLowScale);
 
     for (const engine::Point at :
          {onBackground(kPlate1X, kPlate1Y), onBackground(kPlate2X, kPlate2Y)}) {
@@ -234,6 +236,8 @@ void CakeDecoration::onChocolateActionEnd() {
     const engine::Point at = nextButton->position();
     nextButton->runAction(ActionsManager::getRepeatingToFroAction(
         at.x, at.x + GameManager::getWidthAdjustedPoint(kNextSwayPoints), at.y));
+    // The toppings stay free to move, but only the next button leads on.
+    awaitNextButton();
 }
 
 void CakeDecoration::nextBtnPressed() {
@@ -242,4 +246,8 @@ void CakeDecoration::nextBtnPressed() {
 
 void CakeDecoration::prevBtnPressed() {
     moveBackTo(BakingScene::scene());
+}
+
+TouchTarget CakeDecoration::waitingFor() const {
+    return armedTarget();
 }

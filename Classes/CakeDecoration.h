@@ -34,6 +34,8 @@ public:
 
     void nextBtnPressed() override;
     void prevBtnPressed() override;
+    // The bottle until the chocolate is poured, then the next button; nothing while it pours.
+    TouchTarget waitingFor() const override;
 
     // Weak: the scene graph owns the nodes; the two arrays are the scene's own.
     engine::Sprite* chocolateBottle = nullptr;

@@ -199,7 +199,7 @@ void CakeMaker::StartupCallBack() {
 }
 
 void CakeMaker::addMilkSound() {
-    sounds().cake_add_milk();
+    speakPrompt(&SoundManager::cake_add_milk);
 }
 
 // --- The tap script -------------------------------------------------------------------------
@@ -337,7 +337,7 @@ void CakeMaker::onMilkAdded() {
     setTouchEnabled(true);
     showArrow(kFlourArrowX, kFlourArrowY);
     milkShadow->runAction(engine::FadeIn::create(kShadowFadeSeconds));
-    sounds().cake_add_flour();
+    speakPrompt(&SoundManager::cake_add_flour);
 }
 
 void CakeMaker::onFlourAdded() {
@@ -347,7 +347,7 @@ void CakeMaker::onFlourAdded() {
     armItem(honeyJar, kPulseLow);
     setTouchEnabled(true);
     showArrow(kHoneyArrowX, kHoneyArrowY);
-    sounds().cake_add_honey();
+    speakPrompt(&SoundManager::cake_add_honey);
 }
 
 void CakeMaker::onHoneyAdded() {
@@ -356,7 +356,7 @@ void CakeMaker::onHoneyAdded() {
     setTouchEnabled(true);
     showArrow(kEgg1ArrowX, kEggArrowY);
     honeyShadow->runAction(engine::FadeIn::create(kShadowFadeSeconds));
-    sounds().cake_add_eggs();
+    speakPrompt(&SoundManager::cake_add_eggs);
 }
 
 void CakeMaker::onEgg_1_Added() {
@@ -364,6 +364,7 @@ void CakeMaker::onEgg_1_Added() {
     armItem(egg2, kPulseLow);
     setTouchEnabled(true);
     showArrow(kEgg2ArrowX, kEggArrowY);
+    rememberPrompt(&SoundManager::cake_add_eggs);  // the second egg has no prompt of its own
 }
 
 void CakeMaker::onEgg_2_Added() {
@@ -371,7 +372,7 @@ void CakeMaker::onEgg_2_Added() {
     armItem(butter, kPulseLow, 1.0f, butterBowl);
     setTouchEnabled(true);
     showArrow(kButterArrowX, kButterArrowY);
-    sounds().cake_add_butter();
+    speakPrompt(&SoundManager::cake_add_butter);
 }
 
 void CakeMaker::onButterAdded() {
@@ -441,4 +442,8 @@ void CakeMaker::nextBtnPressed() {
 
 void CakeMaker::prevBtnPressed() {
     moveBackTo(GamesSelection::scene());
+}
+
+TouchTarget CakeMaker::waitingFor() const {
+    return armedTarget();
 }

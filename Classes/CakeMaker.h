@@ -55,6 +55,8 @@ public:
 
     void nextBtnPressed() override;
     void prevBtnPressed() override;
+    // The ingredient the armed step waits for a tap on; nothing between steps.
+    TouchTarget waitingFor() const override;
 
     // Weak: the scene graph owns every node.
     engine::Sprite* milkBottle = nullptr;

@@ -128,7 +128,7 @@ void GamesSelection::startDish(int game, engine::Scene* (*firstScene)()) {
 void GamesSelection::nextBtnPressed() {}
 
 void GamesSelection::prevBtnPressed() {
-    engine::Director::shared().replaceScene(
-        engine::TransitionMoveInL::create(kMoveInSeconds, DecorationScene::scene()));
+    engine::Director::shared().replaceScene(engine::TransitionMoveInL::create(
+        kMoveInSeconds, DecorationScene::scene(DecorationScene::Kitchen::AsLeft)));
     SoundManager::sharedSoundManager()->playButtonClick();
 }

@@ -181,10 +181,10 @@ void JuiceMaking::addIngredients() {
     // A menu item, so the button reacts even while the layer's touch is off; the press is
     // refused until the button's step.
     machineButtonSprite = engine::Sprite::create(kButtonOffPicture);
-    engine::MenuItemSprite* button = engine::MenuItemSprite::create(
-        machineButtonSprite, machineButtonSprite, this, &JuiceMaking::onMachineBtnClicked);
-    button->setPosition(onMachine(kButtonX, kButtonY));
-    engine::Menu* buttonMenu = engine::Menu::create({button});
+    machineButton = engine::MenuItemSprite::create(machineButtonSprite, machineButtonSprite, this,
+                                                   &JuiceMaking::onMachineBtnClicked);
+    machineButton->setPosition(onMachine(kButtonX, kButtonY));
+    engine::Menu* buttonMenu = engine::Menu::create({machineButton});
     buttonMenu->setPosition(0, 0);
     juiceMachine->addChild(buttonMenu, kButtonMenuZ);
 }
@@ -198,7 +198,7 @@ void JuiceMaking::StartupCallBack() {
 }
 
 void JuiceMaking::addWaterSound() {
-    SoundManager::sharedSoundManager()->juice_add_water();
+    speakPrompt(&SoundManager::juice_add_water);
 }
 
 engine::FiniteTimeAction* JuiceMaking::dropIntoJar(double holdSeconds,
@@ -281,6 +281,7 @@ void JuiceMaking::enableStranrryMode() {
     armItem(strawberries, kBowlPulseScale, 1.0f, strawberryBasket);
     setTouchEnabled(true);
     showArrow(kBasketArrowX, kBasketArrowY);
+    rememberPrompt(&SoundManager::juice_add_straberry);  // spoken as the jug went home
 }
 
 void JuiceMaking::onStrawberryAdded() {
@@ -293,7 +294,7 @@ void JuiceMaking::enableIceMode() {
     armItem(ice, kBowlPulseScale, 1.0f, iceBowl);
     setTouchEnabled(true);
     showArrow(kIceArrowX, kIceArrowY);
-    SoundManager::sharedSoundManager()->juice_add_ice();
+    speakPrompt(&SoundManager::juice_add_ice);
 }
 
 void JuiceMaking::onIceAdded() {
@@ -305,6 +306,8 @@ void JuiceMaking::onIceAdded() {
 
 void JuiceMaking::enableTouch() {
     setTouchEnabled(true);
+    // The button does not pulse; only an idle hint makes it.
+    awaitItem(machineButton, kHintPulseLowScale);
 }
 
 // The ice tap sets the button's step while the ice is still falling; the step is armed, and
@@ -314,6 +317,7 @@ void JuiceMaking::onMachineBtnClicked() {
     if (isMachineRunning || step != kButtonStep || !isTouchEnabled()) return;
     SoundManager::sharedSoundManager()->play_grinderCake();
     hideArrow();
+    endStep();
     isMachineRunning = true;
     machineButtonSprite->setTexture(kButtonOnPicture);
 
@@ -343,4 +347,8 @@ void JuiceMaking::nextBtnPressed() {
 
 void JuiceMaking::prevBtnPressed() {
     moveBackTo(GamesSelection::scene());
+}
+
+TouchTarget JuiceMaking::waitingFor() const {
+    return armedTarget();
 }

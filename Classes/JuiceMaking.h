@@ -19,6 +19,8 @@ public:
     void touchesBegan(const engine::TouchSet& touches) override;
     void nextBtnPressed() override;
     void prevBtnPressed() override;
+    // The jug, the strawberries, the ice, then the machine button; nothing between steps.
+    TouchTarget waitingFor() const override;
 
     void setContents();
     void addIngredients();
@@ -48,6 +50,7 @@ public:
     engine::Sprite* ice = nullptr;                  // tapped in the ice step
     engine::Sprite* juiceAnimation = nullptr;       // child of juiceMachine
     engine::Sprite* machineButtonSprite = nullptr;  // the button item's picture
+    engine::MenuItem* machineButton = nullptr;      // pressed in the last step
     engine::ProgressTimer* waterFill = nullptr;     // child of juiceMachine
     bool isMachineRunning = false;
     int step = 0;  // 6 water, 7 strawberries, 8 ice, 9 button

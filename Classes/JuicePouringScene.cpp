@@ -59,6 +59,7 @@ constexpr int kSparkleZ = 50;
 constexpr float kJugRestScale = 0.85f;
 constexpr float kJugPulseScale = 0.8f;
 constexpr float kGlassButtonScale = 0.7f;
+constexpr std::size_t kFrontGlass = 2;  // stands before the other two
 constexpr float kGlassShadowScale = 0.85f;
 
 // --- Steps ---------------------------------------------------------------------------
@@ -161,6 +162,7 @@ void JuicePouringScene::addGlasses() {
     glassesMenu->setPosition(0, 0);
     background->addChild(glassesMenu, kGlassesMenuZ);
     glassesMenu->setEnabled(false);
+    frontGlassButton = items[kFrontGlass];
     for (std::size_t i = 0; i < 3; ++i) {
         items[i]->setScale(kGlassButtonScale);
         const engine::Point at = items[i]->position();
@@ -217,12 +219,15 @@ void JuicePouringScene::onWaterAddedActionEnd() {
     nextButton->runAction(ActionsManager::getRepeatingToFroAction(
         at.x, at.x + GameManager::getWidthAdjustedPoint(kNextSwayPoints), at.y));
     glassesMenu->setEnabled(true);
-    SoundManager::sharedSoundManager()->juice_select_favorite_glass();
+    // Any glass will do; the front one is the one the hints offer.
+    awaitItem(frontGlassButton, kGlassButtonScale * kHintPulseLowScale, kGlassButtonScale);
+    speakPrompt(&SoundManager::juice_select_favorite_glass);
 }
 
 void JuicePouringScene::chooseGlass(std::size_t index) {
     Glass* glass = GameManager::sharedGameManager()->glassesData->at<Glass>(index);
     GameManager::sharedGameManager()->player->selectedGlass = glass;
+    awaitNextButton();
     // Same-size pictures: the glass keeps its size, its place and the juice inside.
     servingGlass->setTexture(glass->getInGameImageName()->text(), engine::Sprite::SizeRule::Keep);
     pourParticles(kSparkleParticles, servingGlass->position(), kSparkleSeconds, kSparkleZ);
@@ -246,4 +251,8 @@ void JuicePouringScene::nextBtnPressed() {
 
 void JuicePouringScene::prevBtnPressed() {
     moveBackTo(JuiceMaking::scene());
+}
+
+TouchTarget JuicePouringScene::waitingFor() const {
+    return armedTarget();
 }

@@ -60,7 +60,8 @@ constexpr double kSaladArrowX = 0.63, kSaladArrowY = 0.35;
 constexpr double kPepperArrowX = 0.72, kSaltArrowX = 0.83, kShakerArrowY = 0.5;
 constexpr double kForkArrowX = 0.3, kForkArrowY = 0.5;
 constexpr double kStirBandMinX = 0.22, kStirBandMaxX = 0.42;  // exclusive ends
-constexpr int kCookingBowlZ = 1;  // over the fire and every ingredient at z 0
+constexpr double kStirStrokeMarginX = 0.02;  // a stroke the scene asks for ends inside the band
+constexpr int kCookingBowlZ = 1;             // over the fire and every ingredient at z 0
 constexpr int kParticlesZ = 0;
 
 // --- Script -------------------------------------------------------------------------------
@@ -185,7 +186,7 @@ void NoodleMakerScene::StartupCallBack() {
 }
 
 void NoodleMakerScene::addNoodleSound() {
-    SoundManager::sharedSoundManager()->noodle_add_noodles();
+    speakPrompt(&SoundManager::noodle_add_noodles);
 }
 
 engine::Point NoodleMakerScene::touchPoint(const engine::TouchSet& touches) const {
@@ -239,6 +240,7 @@ void NoodleMakerScene::touchesBegan(const engine::TouchSet& touches) {
             if (!getRectForSprite(fork).containsPoint(p)) return;
             hideArrowForTheVisit();
             isStirring = true;
+            noteCorrectTouch();
             return;
         default:
             return;
@@ -271,9 +273,13 @@ void NoodleMakerScene::touchesMoved(const engine::TouchSet& touches) {
     const double width = backgroundSize.width;
     if (!(x > kStirBandMinX * width && x < kStirBandMaxX * width)) return;
     fork->setPosition(p.x, fork->position().y);
+    noteCorrectTouch();
     ++stirCount;
     // Counting only ever goes up by one, so this is the one move that passes the limit.
-    if (stirCount == kStirMovesToFinish + 1) nextBtnPressed();
+    if (stirCount == kStirMovesToFinish + 1) {
+        endStep();
+        nextBtnPressed();
+    }
 }
 
 void NoodleMakerScene::touchesEnded(const engine::TouchSet& touches) {
@@ -295,14 +301,14 @@ void NoodleMakerScene::onNoodelAdded() {
     bowlWater->runAction(engine::FadeOut::create(kClearWaterFadeOutSeconds));
     armItem(saladPiece, kPulseLowScale, 1.0f, saladPlate);
     showArrow(kSaladArrowX, kSaladArrowY);
-    SoundManager::sharedSoundManager()->noodle_add_salad();
+    speakPrompt(&SoundManager::noodle_add_salad);
 }
 
 void NoodleMakerScene::onSaladAdded() {
     setTouchEnabled(true);
     armItem(pepperShaker, kPulseLowScale);
     showArrow(kPepperArrowX, kShakerArrowY);
-    SoundManager::sharedSoundManager()->noodle_add_pepper();
+    speakPrompt(&SoundManager::noodle_add_pepper);
 }
 
 void NoodleMakerScene::addSeasoningParticles(const char* description) {
@@ -325,7 +331,7 @@ void NoodleMakerScene::onPepperAdded() {
     armItem(saltShaker, kPulseLowScale);
     pepperShadow->runAction(engine::FadeIn::create(kPepperShadowFadeInSeconds));
     showArrow(kSaltArrowX, kShakerArrowY);
-    SoundManager::sharedSoundManager()->noodle_add_salt();
+    speakPrompt(&SoundManager::noodle_add_salt);
 }
 
 void NoodleMakerScene::addSaltParticlesNoodels() {
@@ -338,6 +344,8 @@ void NoodleMakerScene::onSaltAdded() {
     fork->runAction(engine::MoveTo::create(kForkFlyInSeconds, onBackground(kForkStirX, kForkY)));
     saltShadow->runAction(engine::FadeIn::create(kSaltShadowFadeInSeconds));
     showArrow(kForkArrowX, kForkArrowY);
+    // The fork does not pulse; only an idle hint makes it.
+    awaitItem(fork, kHintPulseLowScale);
 }
 
 void NoodleMakerScene::nextBtnPressed() {
@@ -346,4 +354,14 @@ void NoodleMakerScene::nextBtnPressed() {
 
 void NoodleMakerScene::prevBtnPressed() {
     moveBackTo(GamesSelection::scene());
+}
+
+TouchTarget NoodleMakerScene::waitingFor() const {
+    TouchTarget target = armedTarget();
+    if (target.kind != TouchTarget::Kind::Tap || activeItem != fork) return target;
+    // A stroke from the fork to the far end of the band the fork stirs in.
+    target.kind = TouchTarget::Kind::Drag;
+    target.dropAt =
+        background->convertToWorldSpace(onBackground(kStirBandMaxX - kStirStrokeMarginX, kForkY));
+    return target;
 }

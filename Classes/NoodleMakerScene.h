@@ -20,6 +20,8 @@ public:
     // Next: the noodle bowl scene (also reached by stirring). Back: the dish choice.
     void nextBtnPressed() override;
     void prevBtnPressed() override;
+    // A tap on the armed ingredient, then strokes of the fork across the pot.
+    TouchTarget waitingFor() const override;
 
     void setContents();
     void addIngredients();

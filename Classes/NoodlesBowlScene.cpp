@@ -43,6 +43,7 @@ constexpr ButtonPlace kButtonPlaces[] = {
     {0.66, 0.12, 0.45, 1},
 };
 constexpr float kButtonScale = 0.7f;
+constexpr unsigned kFrontBowl = 2;  // stands before the other two
 constexpr int kButtonMenuZ = 1;
 constexpr int kSparklesZ = 50;
 
@@ -121,6 +122,7 @@ void NoodlesBowlScene::addBowls() {
         background->addChild(itemShadow);
 
         item->setScale(kButtonScale);
+        if (i == kFrontBowl) frontBowlButton = item;
     }
     menu->setPosition(0, 0);
     background->addChild(menu, kButtonMenuZ);
@@ -128,7 +130,15 @@ void NoodlesBowlScene::addBowls() {
 
 void NoodlesBowlScene::StartupCallBack() {
     setTouchEnabled(true);
-    SoundManager::sharedSoundManager()->noodle_select_ball();
+    // The bowls take taps from the start: one chosen already leaves only the next button.
+    if (GameManager::sharedGameManager()->player->selectedBowl) {
+        awaitNextButton();
+        SoundManager::sharedSoundManager()->noodle_select_ball();
+        return;
+    }
+    // Any bowl will do; the front one is the one the hints offer.
+    awaitItem(frontBowlButton, kButtonScale * kHintPulseLowScale, kButtonScale);
+    speakPrompt(&SoundManager::noodle_select_ball);
 }
 
 void NoodlesBowlScene::onBowl_1_clicked() {
@@ -145,6 +155,7 @@ void NoodlesBowlScene::chooseBowl(unsigned index) {
     GameManager* game = GameManager::sharedGameManager();
     Bowl* bowl = game->bowlsData->at<Bowl>(index);
     game->player->selectedBowl = bowl;
+    awaitNextButton();
 
     engine::TextureCache& textures = engine::TextureCache::shared();
     servingBowlBack->setTexture(textures.addImage(bowl->getBowlBackImageName()->text()),
@@ -163,4 +174,8 @@ void NoodlesBowlScene::nextBtnPressed() {
 
 void NoodlesBowlScene::prevBtnPressed() {
     moveBackTo(NoodleMakerScene::scene());
+}
+
+TouchTarget NoodlesBowlScene::waitingFor() const {
+    return armedTarget();
 }
