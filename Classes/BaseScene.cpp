@@ -291,11 +291,7 @@ void BaseScene::keyMenuClicked() {}
 
 TouchTarget BaseScene::waitingFor() const {
     if (!nextButton || !nextButton->isVisible() || !nextButton->isEnabled()) return {};
-    const engine::Rect local = nextButton->boundingBox();
-    const engine::Point corner = nextButton->parent()->convertToWorldSpace(local.origin);
-    const engine::Point far =
-        nextButton->parent()->convertToWorldSpace({local.maxX(), local.maxY()});
-    return {TouchTarget::Kind::NextButton, {corner, {far.x - corner.x, far.y - corner.y}}, {}};
+    return TouchTarget::on(*nextButton, TouchTarget::Kind::NextButton);
 }
 
 void BaseScene::nextBtnPressed() {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Child.h"
 #include "DesktopJavaHost.h"
 #include "EngineInput.h"
 #include "FrameCapture.h"
@@ -175,9 +176,11 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
 
     FrameClock clock(!options.headless);
     setUpEngine(options);
-    // A monkey run repeats only if the game's own random choices do too.
-    if (options.seed || options.monkeySeed)
-        engine::seedArc4random(options.seed ? *options.seed : *options.monkeySeed);
+    // A player's run repeats only if the game's own random choices do too.
+    const std::optional<std::uint32_t> playerSeed =
+        options.monkeySeed ? options.monkeySeed : options.childSeed;
+    if (options.seed || playerSeed)
+        engine::seedArc4random(options.seed ? *options.seed : *playerSeed);
 
     // Headless runs read no events, so SDL must not turn Ctrl+C into a quit event that
     // nobody reads: the signals keep their usual effect and end the run.
@@ -212,8 +215,9 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
 
     EngineInput input(director.frameSize());
     ScriptRunner runner(std::move(script), input);
-    std::unique_ptr<Monkey> monkey =
-        options.monkeySeed ? std::make_unique<Monkey>(*options.monkeySeed, input) : nullptr;
+    std::unique_ptr<Autoplayer> player;
+    if (options.monkeySeed) player = std::make_unique<Monkey>(*options.monkeySeed, input);
+    if (options.childSeed) player = std::make_unique<Child>(*options.childSeed, input);
     FrameTimings timings;
     timings.startupSeconds = clock.wallSeconds();
     double steppedSeconds = 0;
@@ -227,7 +231,7 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         const ScriptRunner::Status status = options.scriptPath.empty()
                                                 ? ScriptRunner::Status::Running
                                                 : runner.runFrame(frameSeconds);
-        if (monkey) monkey->runFrame(frameSeconds);
+        if (player) player->runFrame(frameSeconds);
         const std::vector<std::string> shots = input.takeRequestedShots();
         if (host) host->tick(director.totalSeconds());
         // Simulated time has no network delay: a transfer started in one frame is answered
@@ -235,9 +239,9 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         if (options.headless) engine::HttpClient::shared().waitUntilIdle();
         director.step(frameSeconds);
         steppedSeconds += frameSeconds;
-        if (monkey) {
-            monkey->observe(director.totalSeconds());
-            if (monkey->hasFailed()) running = false;
+        if (player) {
+            player->observe(director.totalSeconds());
+            if (player->hasFailed()) running = false;
         }
 
         for (const std::string& shot : shots) {
@@ -273,9 +277,9 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
     }
 
     if (options.timings) timings.print();
-    if (monkey) {
-        monkey->printReport(director.totalSeconds(), timings.longestFrameSeconds);
-        if (monkey->hasFailed()) exitStatus = kExitFailure;
+    if (player) {
+        player->printReport(director.totalSeconds(), timings.longestFrameSeconds);
+        if (player->hasFailed()) exitStatus = kExitFailure;
     }
     return exitStatus;
 }

@@ -16,7 +16,7 @@ constexpr const char* kUsage =
     "usage: plumcrest [--headless] [--size WxH] [--data-dir DIR] [--gallery DIR]\n"
     "                 [--server URL] [--offline] [--signed-in] [--ads fill|fail|off]\n"
     "                 [--script FILE] [--shots DIR] [--seconds N] [--mute] [--seed N]\n"
-    "                 [--monkey SEED] [--timings] [--draw all|shots]\n";
+    "                 [--monkey SEED] [--child SEED] [--timings] [--draw all|shots]\n";
 
 bool parseUnsigned(const std::string& text, std::uint32_t& value) {
     const char* end = text.data() + text.size();
@@ -155,16 +155,20 @@ ParsedOptions parseLaunchOptions(const std::vector<std::string>& arguments,
             if (!value(text) || !parseSeconds(text, seconds))
                 return fail("--seconds needs a number of seconds, 0 or more");
             options.stopAfterSeconds = seconds;
-        } else if (name == "--seed" || name == "--monkey") {
+        } else if (name == "--seed" || name == "--monkey" || name == "--child") {
             std::uint32_t seed = 0;
             if (!value(text) || !parseUnsigned(text, seed))
                 return fail(name + " needs a whole number from 0 to 4294967295");
-            (name == "--seed" ? options.seed : options.monkeySeed) = seed;
+            (name == "--seed"     ? options.seed
+             : name == "--monkey" ? options.monkeySeed
+                                  : options.childSeed) = seed;
         } else {
             return fail("unknown option '" + name + "'");
         }
     }
 
+    if (options.monkeySeed && options.childSeed)
+        return fail("--monkey and --child both play the game: choose one");
     if (options.dataDirectory.empty()) options.dataDirectory = defaultDataDirectory(environment);
     if (options.galleryDirectory.empty())
         options.galleryDirectory = defaultGalleryDirectory(environment);

@@ -29,6 +29,7 @@ struct LaunchOptions {
     bool mute = false;
     std::optional<std::uint32_t> seed;
     std::optional<std::uint32_t> monkeySeed;
+    std::optional<std::uint32_t> childSeed;  // the child-like player; not with the monkey
     bool timings = false;
     DrawMode draw = DrawMode::All;
 };
