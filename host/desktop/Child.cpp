@@ -26,7 +26,7 @@ constexpr float kDropJitterPoints = 6;     // where the finger lets go, around t
 constexpr float kGuessJitterPoints = 10;   // around a sprite taken for the ingredient
 
 // --- Noise: chances per decision ------------------------------------------------------------
-constexpr double kBackKeyChance = 0.008;
+constexpr double kBackKeyChance = 0.004;
 constexpr double kChromeChance = 0.02;
 constexpr double kLeavingChromeChance = 0.3;  // of chrome presses, home or replay when shown
 constexpr double kTapAnywhereChance = 0.03;
@@ -43,7 +43,9 @@ constexpr double kAdPictureChance = 0.3;  // of the other presses
 // Playing from clues when the screen answers nothing: tap, drag, or scrub (stirring).
 constexpr double kGuessTapChance = 0.5;
 constexpr double kGuessDragChance = 0.3;
-constexpr double kAnySpriteGuessChance = 0.25;  // any sprite of a touch-taking layer
+constexpr double kPointedGuessChance = 0.35;   // the item an arrow points at
+constexpr std::size_t kRememberedClues = 9;    // the latest pointed items kept in mind
+constexpr double kAnySpriteGuessChance = 0.2;  // any sprite of a touch-taking layer
 
 // --- Timing ---------------------------------------------------------------------------------
 constexpr int kShortestTapFrames = 2;
@@ -256,6 +258,7 @@ void Child::playWithoutAnAnswer(const BaseScene& screen) {
     clues.insert(clues.end(), nodes.belowActiveSprites.begin(), nodes.belowActiveSprites.end());
     for (const engine::Point item : nodes.menuItems)
         if (!isOnScreenButton(screen, item)) clues.push_back(item);
+    if (!nodes.pointedSprites.empty() && chance(kPointedGuessChance)) clues = nodes.pointedSprites;
     if (clues.empty() || chance(kAnySpriteGuessChance)) clues = nodes.sprites;
     if (clues.empty()) clues = nodes.movingSprites;
     if (clues.empty()) return waitFor(kShortestPauseSeconds, kLongestPauseSeconds);

@@ -3,6 +3,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -102,6 +103,24 @@ std::string className(const engine::Node& node) {
 TouchableNodes collectTouchableNodes(const engine::Node& root, engine::Size frame) {
     TouchableNodes found;
     collect(root, false, frame, found);
+    auto isActive = [&found](engine::Point p) {
+        return std::find(found.activeSprites.begin(), found.activeSprites.end(), p) !=
+               found.activeSprites.end();
+    };
+    for (const engine::Point tip : found.belowActiveSprites) {
+        const engine::Point* nearest = nullptr;
+        float nearestSquared = 0;
+        for (const engine::Point& sprite : found.sprites) {
+            if (isActive(sprite)) continue;
+            const float dx = sprite.x - tip.x;
+            const float dy = sprite.y - tip.y;
+            if (!nearest || dx * dx + dy * dy < nearestSquared) {
+                nearest = &sprite;
+                nearestSquared = dx * dx + dy * dy;
+            }
+        }
+        if (nearest) found.pointedSprites.push_back(*nearest);
+    }
     return found;
 }
 

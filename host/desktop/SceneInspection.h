@@ -25,6 +25,9 @@ struct TouchableNodes {
     std::vector<engine::Point> sprites;        // every sprite of touch-taking layers
     // Points at a few distances below each active sprite: where a bobbing arrow points.
     std::vector<engine::Point> belowActiveSprites;
+    // For each point below an active sprite, the nearest still sprite of a touch-taking
+    // layer: the item an arrow points at.
+    std::vector<engine::Point> pointedSprites;
     // The ingredient waiting for a finger pulses or bobs: active sprites when there are
     // any, else any moving sprite.
     const std::vector<engine::Point>& likelyIngredients() const {
