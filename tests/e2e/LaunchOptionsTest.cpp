@@ -73,6 +73,9 @@ TEST(LaunchOptions, EveryOptionReachesItsField) {
     EXPECT_EQ(o.monkeySeed, 7u);
     EXPECT_TRUE(o.timings);
     EXPECT_EQ(o.draw, DrawMode::Shots);
+    EXPECT_FALSE(o.childSeed);
+    // The child plays instead of the monkey, never beside it.
+    EXPECT_EQ(parseLaunchOptions({"--child", "5"}, kHomeOnly).options.childSeed, 5u);
 }
 
 TEST(LaunchOptions, RefusesBadCommandLines) {
@@ -91,6 +94,9 @@ TEST(LaunchOptions, RefusesBadCommandLines) {
                                                            {"--seed", "-3"},
                                                            {"--seed", "1.5"},
                                                            {"--monkey", "99999999999"},
+                                                           {"--child"},
+                                                           {"--child", "seven"},
+                                                           {"--monkey", "1", "--child", "2"},
                                                            {"--data-dir"},
                                                            {"--data-dir", ""},
                                                            {"--script"},
