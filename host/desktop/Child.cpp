@@ -93,38 +93,21 @@ engine::Point gameOf(engine::Point windowPoint) {
 Child::Child(std::uint32_t seed, EngineInput& input)
     : finger_(input),
       input_(input),
-      random_(seed),
+      random_(seed, engine::Director::shared().frameSize()),
       seed_(seed),
       frameSize_(engine::Director::shared().frameSize()) {
     waitFor(kShortestPauseSeconds, kLongestPauseSeconds);
 }
 
-double Child::uniform(double low, double high) {
-    return std::uniform_real_distribution<double>(low, high)(random_);
-}
-
-int Child::uniformInt(int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random_);
-}
-
-bool Child::chance(double probability) {
-    return uniform(0, 1) < probability;
-}
-
-engine::Point Child::randomWindowPoint() {
-    return {static_cast<float>(uniform(0, frameSize_.width)),
-            static_cast<float>(uniform(0, frameSize_.height))};
-}
-
 void Child::waitFor(double lowSeconds, double highSeconds) {
-    idleRemainingSeconds_ = uniform(lowSeconds, highSeconds);
+    idleRemainingSeconds_ = random_.uniform(lowSeconds, highSeconds);
 }
 
 void Child::runFrame(double frameSeconds) {
     if (finger_.isPlaying()) {
         const bool lifted = finger_.runFrame(frameSeconds);
         if (lifted && secondTapInFrames_ == 0) {
-            if (chance(kWatchingChance)) {
+            if (random_.chance(kWatchingChance)) {
                 waitFor(kShortestWatchSeconds, kLongestWatchSeconds);
             } else {
                 waitFor(kShortestPauseSeconds, kLongestPauseSeconds);
@@ -134,7 +117,7 @@ void Child::runFrame(double frameSeconds) {
     }
     if (secondTapInFrames_ > 0) {
         if (--secondTapInFrames_ == 0) {
-            finger_.tap(secondTapAt_, uniformInt(kShortestTapFrames, kLongestTapFrames));
+            finger_.tap(secondTapAt_, random_.uniformInt(kShortestTapFrames, kLongestTapFrames));
             ++counts_["double taps"];
         }
         return;
@@ -151,7 +134,7 @@ void Child::decide() {
     const BaseScene* screen = screenLayer(*running);
     if (!screen) {
         // A transition: nothing takes a touch, but a child does not know that.
-        if (chance(kEarlyTapChance) && lastTargetBox_.size.width > 0) {
+        if (random_.chance(kEarlyTapChance) && lastTargetBox_.size.width > 0) {
             ++counts_["taps too early"];
             return tapIn(lastTargetBox_, kEarlyTapSpread);
         }
@@ -173,30 +156,30 @@ bool Child::answerOverlay(const engine::Scene& running) {
     if (const std::optional<GateKeys> gate = shownParentalGate(running)) {
         if (gate->isMoving || !gate->cancel) {
             waitFor(kShortestPauseSeconds, kLongestPauseSeconds);
-        } else if (chance(kGateCancelChance)) {
+        } else if (random_.chance(kGateCancelChance)) {
             ++counts_["gate cancels"];
             noteTouchGiven();
             tapIn(*gate->cancel, kTapSpread / 2);
-        } else if (!gate->digits.empty() && chance(kGateDigitChance)) {
+        } else if (!gate->digits.empty() && random_.chance(kGateDigitChance)) {
             ++counts_["gate digits"];
-            tapIn(pick(gate->digits), kTapSpread);
+            tapIn(random_.pick(gate->digits), kTapSpread);
         } else {
-            tapAtWindow(randomWindowPoint());
+            tapAtWindow(random_.windowPoint());
         }
         return true;
     }
     if (const std::optional<AdButtons> ad = shownInterstitial()) {
         if (ad->isMoving) {
             waitFor(kShortestPauseSeconds, kLongestPauseSeconds);
-        } else if (ad->cross && chance(kAdCrossChance)) {
+        } else if (ad->cross && random_.chance(kAdCrossChance)) {
             ++counts_["ad crosses"];
             noteTouchGiven();
             tapIn(*ad->cross, kTapSpread / 2);
-        } else if (ad->picture && chance(kAdPictureChance)) {
+        } else if (ad->picture && random_.chance(kAdPictureChance)) {
             ++counts_["ad pictures"];
             tapIn(*ad->picture, kTapSpread);
         } else {
-            tapAtWindow(randomWindowPoint());
+            tapAtWindow(random_.windowPoint());
         }
         return true;
     }
@@ -204,28 +187,28 @@ bool Child::answerOverlay(const engine::Scene& running) {
 }
 
 bool Child::addNoise(const BaseScene& screen) {
-    if (chance(kBackKeyChance)) {
+    if (random_.chance(kBackKeyChance)) {
         pressBack();
         waitFor(kShortestPauseSeconds, kLongestPauseSeconds);
         return true;
     }
-    if (chance(kChromeChance)) {
+    if (random_.chance(kChromeChance)) {
         const ChromeButtons chrome = chromeButtons(screen);
-        const bool leave = !chrome.leaving.empty() && chance(kLeavingChromeChance);
+        const bool leave = !chrome.leaving.empty() && random_.chance(kLeavingChromeChance);
         if (leave || !chrome.harmless.empty()) {
             ++counts_["chrome buttons"];
-            tapIn(leave ? pick(chrome.leaving) : pick(chrome.harmless), kTapSpread);
+            tapIn(leave ? random_.pick(chrome.leaving) : random_.pick(chrome.harmless), kTapSpread);
             return true;
         }
     }
     if (const std::optional<engine::Rect> picker = openPickerView(screen)) {
-        if (chance(kPickerSwipeChance)) {
+        if (random_.chance(kPickerSwipeChance)) {
             swipeIn(*picker);
             return true;
         }
     }
-    if (chance(kTapAnywhereChance)) {
-        tapAtWindow(randomWindowPoint());
+    if (random_.chance(kTapAnywhereChance)) {
+        tapAtWindow(random_.windowPoint());
         return true;
     }
     return false;
@@ -243,7 +226,7 @@ void Child::answer(const BaseScene& screen, const TouchTarget& target) {
     }
     if (gameSeconds_ - answerlessSinceSeconds_ > kPatienceSeconds)
         return playWithoutAnAnswer(screen);
-    if (chance(kEarlyTapChance) && lastTargetBox_.size.width > 0) {
+    if (random_.chance(kEarlyTapChance) && lastTargetBox_.size.width > 0) {
         ++counts_["taps too early"];
         return tapIn(lastTargetBox_, kEarlyTapSpread);
     }
@@ -258,20 +241,22 @@ void Child::playWithoutAnAnswer(const BaseScene& screen) {
     clues.insert(clues.end(), nodes.belowActiveSprites.begin(), nodes.belowActiveSprites.end());
     for (const engine::Point item : nodes.menuItems)
         if (!isOnScreenButton(screen, item)) clues.push_back(item);
-    if (!nodes.pointedSprites.empty() && chance(kPointedGuessChance)) clues = nodes.pointedSprites;
-    if (clues.empty() || chance(kAnySpriteGuessChance)) clues = nodes.sprites;
+    if (!nodes.pointedSprites.empty() && random_.chance(kPointedGuessChance))
+        clues = nodes.pointedSprites;
+    if (clues.empty() || random_.chance(kAnySpriteGuessChance)) clues = nodes.sprites;
     if (clues.empty()) clues = nodes.movingSprites;
     if (clues.empty()) return waitFor(kShortestPauseSeconds, kLongestPauseSeconds);
     ++counts_["guesses"];
     noteTouchGiven();
-    const engine::Point clue = pick(clues);
-    const double kind = uniform(0, 1);
+    const engine::Point clue = random_.pick(clues);
+    const double kind = random_.uniform(0, 1);
     if (kind < kGuessTapChance) {
-        return tapAtWindow({clue.x + static_cast<float>(uniform(-1, 1)) * kGuessJitterPoints,
-                            clue.y + static_cast<float>(uniform(-1, 1)) * kGuessJitterPoints});
+        return tapAtWindow(
+            {clue.x + static_cast<float>(random_.uniform(-1, 1)) * kGuessJitterPoints,
+             clue.y + static_cast<float>(random_.uniform(-1, 1)) * kGuessJitterPoints});
     }
     if (kind < kGuessTapChance + kGuessDragChance && nodes.sprites.size() > 1) {
-        const engine::Point drop = gameOf(pick(nodes.sprites));
+        const engine::Point drop = gameOf(random_.pick(nodes.sprites));
         const engine::Point from = gameOf(clue);
         return dragTo({from.x - kGuessJitterPoints, from.y - kGuessJitterPoints,
                        2 * kGuessJitterPoints, 2 * kGuessJitterPoints},
@@ -280,13 +265,14 @@ void Child::playWithoutAnAnswer(const BaseScene& screen) {
     scrubAround(clue);
 }
 
+float Child::aimFraction(double spread) {
+    const double value = random_.normal(0.5, spread);
+    return static_cast<float>(std::clamp(value, -kFarthestOffBox, 1 + kFarthestOffBox));
+}
+
 void Child::tapIn(const engine::Rect& gameBox, double spread) {
-    auto fraction = [&] {
-        const double value = std::normal_distribution<double>(0.5, spread)(random_);
-        return static_cast<float>(std::clamp(value, -kFarthestOffBox, 1 + kFarthestOffBox));
-    };
-    const float x = fraction();
-    const float y = fraction();
+    const float x = aimFraction(spread);
+    const float y = aimFraction(spread);
     const engine::Point at = windowPointIn(gameBox, x, y);
     if (gameBox.containsPoint(gameOf(at))) {
         if (awaited_.target.kind != TouchTarget::Kind::None &&
@@ -299,42 +285,40 @@ void Child::tapIn(const engine::Rect& gameBox, double spread) {
 }
 
 void Child::tapAtWindow(engine::Point windowPoint) {
-    const bool longPress = chance(kLongPressChance);
-    finger_.tap(windowPoint, longPress
-                                 ? uniformInt(kShortestLongPressFrames, kLongestLongPressFrames)
-                                 : uniformInt(kShortestTapFrames, kLongestTapFrames));
+    const bool longPress = random_.chance(kLongPressChance);
+    finger_.tap(windowPoint,
+                longPress ? random_.uniformInt(kShortestLongPressFrames, kLongestLongPressFrames)
+                          : random_.uniformInt(kShortestTapFrames, kLongestTapFrames));
     ++counts_["taps"];
-    if (!longPress && chance(kDoubleTapChance)) {
-        secondTapInFrames_ = uniformInt(kShortestDoubleTapGapFrames, kLongestDoubleTapGapFrames);
-        secondTapAt_ = {windowPoint.x + static_cast<float>(uniform(-4, 4)),
-                        windowPoint.y + static_cast<float>(uniform(-4, 4))};
+    if (!longPress && random_.chance(kDoubleTapChance)) {
+        secondTapInFrames_ =
+            random_.uniformInt(kShortestDoubleTapGapFrames, kLongestDoubleTapGapFrames);
+        secondTapAt_ = {windowPoint.x + static_cast<float>(random_.uniform(-4, 4)),
+                        windowPoint.y + static_cast<float>(random_.uniform(-4, 4))};
     }
 }
 
 void Child::dragTo(const engine::Rect& fromBox, engine::Point dropAtGame) {
-    auto fraction = [&] {
-        const double value = std::normal_distribution<double>(0.5, kDragStartSpread)(random_);
-        return static_cast<float>(std::clamp(value, -kFarthestOffBox, 1 + kFarthestOffBox));
-    };
-    const float x = fraction();
-    const float y = fraction();
+    const float x = aimFraction(kDragStartSpread);
+    const float y = aimFraction(kDragStartSpread);
     const engine::Point from = windowPointIn(fromBox, x, y);
     const engine::Point drop = windowOf(dropAtGame);
-    const engine::Point letGo(drop.x + static_cast<float>(uniform(-1, 1)) * kDropJitterPoints,
-                              drop.y + static_cast<float>(uniform(-1, 1)) * kDropJitterPoints);
+    const engine::Point letGo(
+        drop.x + static_cast<float>(random_.uniform(-1, 1)) * kDropJitterPoints,
+        drop.y + static_cast<float>(random_.uniform(-1, 1)) * kDropJitterPoints);
     std::vector<GesturePlayer::Leg> legs;
-    if (chance(kOvershootChance)) {
-        const float beyond = static_cast<float>(uniform(0.1, 0.35));
-        const float sideways = static_cast<float>(uniform(-20, 20));
+    if (random_.chance(kOvershootChance)) {
+        const float beyond = static_cast<float>(random_.uniform(0.1, 0.35));
+        const float sideways = static_cast<float>(random_.uniform(-20, 20));
         const engine::Point over(drop.x + (drop.x - from.x) * beyond + sideways,
                                  drop.y + (drop.y - from.y) * beyond - sideways);
-        legs.push_back({over, uniform(kShortestDragSeconds, kLongestDragSeconds)});
-        legs.push_back({letGo, uniform(0.2, 0.5)});
+        legs.push_back({over, random_.uniform(kShortestDragSeconds, kLongestDragSeconds)});
+        legs.push_back({letGo, random_.uniform(0.2, 0.5)});
         ++counts_["overshoots"];
     } else {
-        legs.push_back({letGo, uniform(kShortestDragSeconds, kLongestDragSeconds)});
+        legs.push_back({letGo, random_.uniform(kShortestDragSeconds, kLongestDragSeconds)});
     }
-    legs.push_back({letGo, uniform(0.05, 0.3)});  // the finger rests before it lets go
+    legs.push_back({letGo, random_.uniform(0.05, 0.3)});  // the finger rests before it lets go
     if (fromBox.containsPoint(gameOf(from)) && awaited_.target.kind == TouchTarget::Kind::Drag)
         noteTouchGiven();
     finger_.path(from, std::move(legs));
@@ -342,24 +326,25 @@ void Child::dragTo(const engine::Rect& fromBox, engine::Point dropAtGame) {
 }
 
 void Child::swipeIn(const engine::Rect& gameBox) {
-    const float x = static_cast<float>(uniform(0.3, 0.7));
-    const bool upwards = chance(0.5);
+    const float x = static_cast<float>(random_.uniform(0.3, 0.7));
+    const bool upwards = random_.chance(0.5);
     const engine::Point from = windowPointIn(gameBox, x, upwards ? 0.25f : 0.75f);
-    const engine::Point to =
-        windowPointIn(gameBox, x + static_cast<float>(uniform(-0.1, 0.1)), upwards ? 0.8f : 0.2f);
-    finger_.path(from, {{to, uniform(kShortestSwipeSeconds, kLongestSwipeSeconds)}});
+    const engine::Point to = windowPointIn(
+        gameBox, x + static_cast<float>(random_.uniform(-0.1, 0.1)), upwards ? 0.8f : 0.2f);
+    finger_.path(from, {{to, random_.uniform(kShortestSwipeSeconds, kLongestSwipeSeconds)}});
     ++counts_["swipes"];
 }
 
 void Child::scrubAround(engine::Point windowPoint) {
     std::vector<GesturePlayer::Leg> legs;
-    const int strokes = uniformInt(kShortestScrubStrokes, kLongestScrubStrokes);
+    const int strokes = random_.uniformInt(kShortestScrubStrokes, kLongestScrubStrokes);
     for (int stroke = 0; stroke < strokes; ++stroke) {
-        const float reach = static_cast<float>(uniform(kShortestScrubPoints, kLongestScrubPoints));
+        const float reach =
+            static_cast<float>(random_.uniform(kShortestScrubPoints, kLongestScrubPoints));
         const float side = stroke % 2 == 0 ? 1.0f : -1.0f;
         legs.push_back({{windowPoint.x + side * reach / 2,
-                         windowPoint.y + static_cast<float>(uniform(-10, 10))},
-                        uniform(0.15, 0.35)});
+                         windowPoint.y + static_cast<float>(random_.uniform(-10, 10))},
+                        random_.uniform(0.15, 0.35)});
     }
     finger_.path(windowPoint, std::move(legs));
     ++counts_["scrubs"];
@@ -449,12 +434,7 @@ void Child::printReport(double gameSeconds, double longestFrameSeconds) const {
         }
     }
     std::printf("child: longest frame %.2f ms\n", longestFrameSeconds * 1000.0);
-    if (watch_.hasFailed()) {
-        std::printf("child: FAILED: %s\n", watch_.failure().c_str());
-    } else {
-        std::printf("child: passed\n");
-    }
-    std::fflush(stdout);
+    watch_.printVerdict("child");
 }
 
 }  // namespace launcher

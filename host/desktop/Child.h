@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "EngineInput.h"
 #include "GesturePlayer.h"
 #include "RunWatch.h"
+#include "SeededChoices.h"
 #include "TouchTarget.h"
 #include "engine/base/Geometry.h"
 
@@ -67,19 +67,13 @@ private:
     static bool isSameAwaited(const Awaited& a, const Awaited& b);
     void noteTouchGiven();
 
-    double uniform(double low, double high);
-    int uniformInt(int low, int high);
-    bool chance(double probability);
-    engine::Point randomWindowPoint();
-    template <typename T>
-    const T& pick(const std::vector<T>& choices) {
-        return choices[static_cast<std::size_t>(
-            uniformInt(0, static_cast<int>(choices.size()) - 1))];
-    }
+    // Where along one side of a box the child's finger lands: around the middle, now and
+    // then just outside.
+    float aimFraction(double spread);
 
     GesturePlayer finger_;
     EngineInput& input_;
-    std::mt19937 random_;
+    SeededChoices random_;
     std::uint32_t seed_;
     engine::Size frameSize_;
     RunWatch watch_;

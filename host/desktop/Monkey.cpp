@@ -56,28 +56,16 @@ constexpr double kStuckScreenGameSeconds = 300;
 Monkey::Monkey(std::uint32_t seed, EngineInput& input)
     : input_(input),
       finger_(input),
-      random_(seed),
+      random_(seed, engine::Director::shared().frameSize()),
       seed_(seed),
       frameSize_(engine::Director::shared().frameSize()) {
     idleRemainingSeconds_ = nextPauseSeconds();
 }
 
-double Monkey::uniform(double low, double high) {
-    return std::uniform_real_distribution<double>(low, high)(random_);
-}
-
-int Monkey::uniformInt(int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random_);
-}
-
 double Monkey::nextPauseSeconds() {
-    const bool watching = uniform(0, 1) < kWatchingChance;
-    return uniform(kShortestPauseSeconds, watching ? kLongestWatchSeconds : kLongestPauseSeconds);
-}
-
-engine::Point Monkey::randomWindowPoint() {
-    return {static_cast<float>(uniform(0, frameSize_.width)),
-            static_cast<float>(uniform(0, frameSize_.height))};
+    const bool watching = random_.uniform(0, 1) < kWatchingChance;
+    return random_.uniform(kShortestPauseSeconds,
+                           watching ? kLongestWatchSeconds : kLongestPauseSeconds);
 }
 
 void Monkey::runFrame(double frameSeconds) {
@@ -98,9 +86,6 @@ void Monkey::startNextGesture() {
     const engine::Scene* scene = engine::Director::shared().runningScene();
     const TouchableNodes targets =
         scene ? collectTouchableNodes(*scene, frameSize_) : TouchableNodes{};
-    auto pick = [this](const std::vector<engine::Point>& points) {
-        return points[static_cast<std::size_t>(uniformInt(0, static_cast<int>(points.size()) - 1))];
-    };
 
     // In the order of the cases below.
     static constexpr int kWeights[] = {
@@ -108,34 +93,35 @@ void Monkey::startNextGesture() {
         kSpriteTapWeight,    kSpriteDragWeight,      kAnywhereTapWeight,
         kAnywhereDragWeight, kBackKeyWeight,         kBackgroundWeight};
     std::discrete_distribution<int> kinds(std::begin(kWeights), std::end(kWeights));
-    switch (kinds(random_)) {
+    switch (kinds(random_.generator())) {
         case 0:
             // A child busy with the ingredient that calls for a finger looks past the
             // buttons more often than not.
-            if (!targets.activeSprites.empty() && uniform(0, 1) < kIngredientOverButtonChance)
-                return startTap(pick(targets.activeSprites));
-            if (!targets.menuItems.empty()) return startTap(pick(targets.menuItems));
+            if (!targets.activeSprites.empty() &&
+                random_.uniform(0, 1) < kIngredientOverButtonChance)
+                return startTap(random_.pick(targets.activeSprites));
+            if (!targets.menuItems.empty()) return startTap(random_.pick(targets.menuItems));
             break;
         case 1:
             if (!targets.likelyIngredients().empty())
-                return startTap(pick(targets.likelyIngredients()));
+                return startTap(random_.pick(targets.likelyIngredients()));
             break;
         case 2:
             if (!targets.likelyIngredients().empty())
-                return startDrag(pick(targets.likelyIngredients()), randomWindowPoint());
+                return startDrag(random_.pick(targets.likelyIngredients()), random_.windowPoint());
             break;
         case 3:
-            if (!targets.sprites.empty()) return startTap(pick(targets.sprites));
+            if (!targets.sprites.empty()) return startTap(random_.pick(targets.sprites));
             break;
         case 4:
             if (targets.sprites.size() > 1) {
-                const engine::Point from = pick(targets.sprites);
-                return startDrag(from, pick(targets.sprites));
+                const engine::Point from = random_.pick(targets.sprites);
+                return startDrag(from, random_.pick(targets.sprites));
             }
             break;
         case 6: {
-            const engine::Point from = randomWindowPoint();
-            return startDrag(from, randomWindowPoint());
+            const engine::Point from = random_.windowPoint();
+            return startDrag(from, random_.windowPoint());
         }
         case 7:
             pressBack();
@@ -146,22 +132,23 @@ void Monkey::startNextGesture() {
         default:
             break;
     }
-    startTap(randomWindowPoint());
+    startTap(random_.windowPoint());
 }
 
 void Monkey::startTap(engine::Point windowPoint) {
-    finger_.tap(windowPoint, uniformInt(kShortestTapFrames, kLongestTapFrames));
+    finger_.tap(windowPoint, random_.uniformInt(kShortestTapFrames, kLongestTapFrames));
     ++taps_;
 }
 
 void Monkey::startDrag(engine::Point from, engine::Point to) {
-    finger_.path(from, {{to, uniform(kShortestDragSeconds, kLongestDragSeconds)}});
+    finger_.path(from, {{to, random_.uniform(kShortestDragSeconds, kLongestDragSeconds)}});
     ++drags_;
 }
 
 void Monkey::goToBackground() {
     inBackground_ = true;
-    backgroundRemainingSeconds_ = uniform(kShortestBackgroundSeconds, kLongestBackgroundSeconds);
+    backgroundRemainingSeconds_ =
+        random_.uniform(kShortestBackgroundSeconds, kLongestBackgroundSeconds);
     Java_org_plumcrest_engine_EngineRenderer_nativeOnPause(nullptr, nullptr);
     ++backgroundCycles_;
 }
@@ -172,7 +159,7 @@ void Monkey::comeToForeground() {
     engine::Director& director = engine::Director::shared();
     const engine::Scene* sceneBefore = director.runningScene();
     Java_org_plumcrest_engine_EngineRenderer_nativeOnResume(nullptr, nullptr);
-    if (uniform(0, 1) < kSurfaceRecreatedChance) {
+    if (random_.uniform(0, 1) < kSurfaceRecreatedChance) {
         Java_org_plumcrest_engine_EngineRenderer_nativeInit(nullptr, nullptr,
                                                             static_cast<int>(frameSize_.width),
                                                             static_cast<int>(frameSize_.height));
@@ -224,12 +211,7 @@ void Monkey::printReport(double gameSeconds, double longestFrameSeconds) const {
     for (const auto& [name, visits] : screenVisits_) std::printf(" %s×%llu", name.c_str(), visits);
     std::printf("\n");
     std::printf("monkey: longest frame %.2f ms\n", longestFrameSeconds * 1000.0);
-    if (watch_.hasFailed()) {
-        std::printf("monkey: FAILED: %s\n", watch_.failure().c_str());
-    } else {
-        std::printf("monkey: passed\n");
-    }
-    std::fflush(stdout);
+    watch_.printVerdict("monkey");
 }
 
 }  // namespace launcher

@@ -5,13 +5,13 @@
 
 #include <cstdint>
 #include <map>
-#include <random>
 #include <string>
 
 #include "Autoplayer.h"
 #include "EngineInput.h"
 #include "GesturePlayer.h"
 #include "RunWatch.h"
+#include "SeededChoices.h"
 #include "engine/base/Geometry.h"
 
 namespace launcher {
@@ -33,13 +33,10 @@ private:
     void goToBackground();
     void comeToForeground();
     double nextPauseSeconds();
-    engine::Point randomWindowPoint();
-    double uniform(double low, double high);
-    int uniformInt(int low, int high);
 
     EngineInput& input_;
     GesturePlayer finger_;
-    std::mt19937 random_;
+    SeededChoices random_;
     std::uint32_t seed_;
     engine::Size frameSize_;
 

@@ -1,6 +1,7 @@
 // The failure and screen watch shared by the monkey and the child-like player.
 #include "RunWatch.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "SceneInspection.h"
@@ -18,6 +19,15 @@ constexpr const char* kAssertBoxTitle = "Assert error";
 
 void RunWatch::fail(const std::string& reason) {
     if (failure_.empty()) failure_ = reason;
+}
+
+void RunWatch::printVerdict(const char* prefix) const {
+    if (hasFailed()) {
+        std::printf("%s: FAILED: %s\n", prefix, failure_.c_str());
+    } else {
+        std::printf("%s: passed\n", prefix);
+    }
+    std::fflush(stdout);
 }
 
 bool RunWatch::observe(double gameSeconds) {

@@ -18,6 +18,8 @@ public:
     void fail(const std::string& reason);
     bool hasFailed() const { return !failure_.empty(); }
     const std::string& failure() const { return failure_; }
+    // "PREFIX: passed" or "PREFIX: FAILED: reason" on stdout, the report's last line.
+    void printVerdict(const char* prefix) const;
 
     // The screen's layer classes, comma-terminated: "DecorationScene,PopupLayer,".
     const std::string& signature() const { return signature_; }

@@ -3,7 +3,6 @@
 // simulated minutes, and the game quitting under the child is a failure it names.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,28 +30,17 @@ LauncherResult runChild(const std::string& seed, const ScratchFolder& data,
     return runLauncher(arguments);
 }
 
-// The report without its wall-time line, the one part that may differ between two runs.
-std::string reportWithoutTimings(const std::string& output) {
-    std::istringstream lines(output);
-    std::string report;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("child: ", 0) != 0 || line.rfind("child: longest frame", 0) == 0) continue;
-        report += line + "\n";
-    }
-    return report;
-}
-
 TEST(ChildRun, OneSeedPlaysOneRun) {
     ScratchFolder first;
     ScratchFolder second;
     const LauncherResult a = runChild("24", first, {"--offline"});
     const LauncherResult b = runChild("24", second, {"--offline"});
     ASSERT_EQ(a.exitStatus, 0) << a.standardOutput << a.standardError;
-    const std::string report = reportWithoutTimings(a.standardOutput);
+    const std::string report = reportWithoutTimings(a.standardOutput, "child");
     EXPECT_NE(report.find("child: passed"), std::string::npos) << report;
     EXPECT_NE(report.find("child: screen 1 "), std::string::npos) << report;
     EXPECT_NE(a.standardOutput.find("child: longest frame"), std::string::npos);
-    EXPECT_EQ(report, reportWithoutTimings(b.standardOutput));
+    EXPECT_EQ(report, reportWithoutTimings(b.standardOutput, "child"));
     const std::string hostLog = readFile(first / "host.jsonl");
     EXPECT_FALSE(hostLog.empty());
     EXPECT_EQ(hostLog, readFile(second / "host.jsonl"));
@@ -72,7 +60,7 @@ TEST(ChildRun, EverySeedCooksEveryDishToItsEndScene) {
         SCOPED_TRACE(std::string("seed ") + run.seed + " " + run.adsSetUp.back());
         ScratchFolder data;
         const LauncherResult result = runChild(run.seed, data, run.adsSetUp);
-        const std::string report = reportWithoutTimings(result.standardOutput);
+        const std::string report = reportWithoutTimings(result.standardOutput, "child");
         EXPECT_EQ(result.exitStatus, 0) << report << result.standardError;
         EXPECT_NE(report.find("child: passed"), std::string::npos) << report;
         // Past the splash, the promotion and the main menu, through the kitchen and the dish
