@@ -45,6 +45,7 @@ constexpr double kGuessTapChance = 0.5;
 constexpr double kGuessDragChance = 0.3;
 constexpr double kPointedGuessChance = 0.35;   // the item an arrow points at
 constexpr std::size_t kRememberedClues = 9;    // the latest pointed items kept in mind
+constexpr std::size_t kRememberedPointed = 4;  // the latest items pointed at, kept in mind
 constexpr double kAnySpriteGuessChance = 0.2;  // any sprite of a touch-taking layer
 
 // --- Timing ---------------------------------------------------------------------------------
@@ -71,6 +72,8 @@ constexpr float kLongestScrubPoints = 140;
 constexpr double kPatienceSeconds = 4.0;
 // A screen that still waits for the same touch this long after the child gave it is stuck.
 constexpr double kStuckAfterGivenSeconds = 120;
+// A screen that answers nothing this long, played from clues all the while, is stuck too.
+constexpr double kStuckAnswerlessSeconds = 300;
 
 constexpr const char* kMainMenu = "MainMenuScene";
 constexpr const char* kEndScenePrefix = "EndGameScene(";
@@ -234,20 +237,21 @@ void Child::answer(const BaseScene& screen, const TouchTarget& target) {
 }
 
 void Child::playWithoutAnAnswer(const BaseScene& screen) {
-    const engine::Node* root = screen.parent() ? screen.parent() : &screen;
+    engine::Node* root = screen.parent();
+    if (!root) return waitFor(kShortestPauseSeconds, kLongestPauseSeconds);
     const TouchableNodes nodes = collectTouchableNodes(*root, frameSize_);
     // What pulses or bobs, where a bobbing arrow points, and the scene's own buttons.
     std::vector<engine::Point> clues = nodes.activeSprites;
     clues.insert(clues.end(), nodes.belowActiveSprites.begin(), nodes.belowActiveSprites.end());
     for (const engine::Point item : nodes.menuItems)
         if (!isOnScreenButton(screen, item)) clues.push_back(item);
-    if (!nodes.pointedSprites.empty() && random_.chance(kPointedGuessChance))
-        clues = nodes.pointedSprites;
+    // What an arrow pointed at stays in mind, where it is now, after the arrow has gone.
+    const std::vector<engine::Point> pointed = rememberPointed(screenName(screen), nodes);
+    if (!pointed.empty() && (clues.empty() || random_.chance(kPointedGuessChance))) clues = pointed;
     if (clues.empty() || random_.chance(kAnySpriteGuessChance)) clues = nodes.sprites;
     if (clues.empty()) clues = nodes.movingSprites;
     if (clues.empty()) return waitFor(kShortestPauseSeconds, kLongestPauseSeconds);
     ++counts_["guesses"];
-    noteTouchGiven();
     const engine::Point clue = random_.pick(clues);
     const double kind = random_.uniform(0, 1);
     if (kind < kGuessTapChance) {
@@ -263,6 +267,28 @@ void Child::playWithoutAnAnswer(const BaseScene& screen) {
                       drop);
     }
     scrubAround(clue);
+}
+
+std::vector<engine::Point> Child::rememberPointed(const std::string& screen,
+                                                  const TouchableNodes& nodes) {
+    if (screen != rememberedScreen_) {
+        rememberedScreen_ = screen;
+        rememberedPointed_.clear();
+    }
+    for (engine::Node* node : nodes.pointedNodes) {
+        const auto known = std::find_if(rememberedPointed_.begin(), rememberedPointed_.end(),
+                                        [node](const auto& kept) { return kept.get() == node; });
+        if (known != rememberedPointed_.end()) rememberedPointed_.erase(known);
+        rememberedPointed_.emplace_back(node);
+    }
+    if (rememberedPointed_.size() > kRememberedPointed)
+        rememberedPointed_.erase(
+            rememberedPointed_.begin(),
+            rememberedPointed_.end() - static_cast<std::ptrdiff_t>(kRememberedPointed));
+    std::vector<engine::Point> where;
+    for (const auto& node : rememberedPointed_)
+        if (node->isRunning() && node->isVisible()) where.push_back(windowCentreOf(*node));
+    return where;
 }
 
 float Child::aimFraction(double spread) {
@@ -397,8 +423,18 @@ void Child::observe(double gameSeconds) {
     const Awaited now = currentlyAwaited();
     if (!isSameAwaited(now, awaited_)) {
         awaited_ = now;
+        awaitedSinceSeconds_ = gameSeconds;
         givenSinceSeconds_ = -1;
         return;
+    }
+    // Nothing answered means no touch can be the right one; only so long, though: every
+    // animation ends, and a screen playing from clues finds its way on.
+    if (awaited_.target.kind == TouchTarget::Kind::None && awaited_.screen != kTransition &&
+        gameSeconds - awaitedSinceSeconds_ > kStuckAnswerlessSeconds) {
+        char text[160];
+        std::snprintf(text, sizeof text, "%s answered nothing for %.0f s from %.1f s",
+                      awaited_.screen.c_str(), kStuckAnswerlessSeconds, awaitedSinceSeconds_);
+        watch_.fail(text);
     }
     if (givenSinceSeconds_ >= 0 && gameSeconds - givenSinceSeconds_ > kStuckAfterGivenSeconds) {
         char text[200];

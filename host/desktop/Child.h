@@ -16,9 +16,12 @@
 #include "EngineInput.h"
 #include "GesturePlayer.h"
 #include "RunWatch.h"
+#include "SceneInspection.h"
 #include "SeededChoices.h"
 #include "TouchTarget.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
 
 class BaseScene;
 
@@ -70,6 +73,9 @@ private:
     // Where along one side of a box the child's finger lands: around the middle, now and
     // then just outside.
     float aimFraction(double spread);
+    // Keeps the items an arrow pointed at on this screen in mind and says where they are.
+    std::vector<engine::Point> rememberPointed(const std::string& screen,
+                                               const TouchableNodes& nodes);
 
     GesturePlayer finger_;
     EngineInput& input_;
@@ -85,8 +91,11 @@ private:
     double answerlessSinceSeconds_ = 0;  // the screen has answered None since then
     std::string answerlessScreen_;
     engine::Rect lastTargetBox_;  // where the last answer pointed, for taps too early
+    std::string rememberedScreen_;
+    std::vector<engine::RefPtr<engine::Node>> rememberedPointed_;  // oldest first
 
     Awaited awaited_;
+    double awaitedSinceSeconds_ = 0;
     double givenSinceSeconds_ = -1;  // when the awaited touch was first given; -1: not yet
 
     std::vector<ScreenVisit> screens_;

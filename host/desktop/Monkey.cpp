@@ -83,7 +83,7 @@ void Monkey::runFrame(double frameSeconds) {
 }
 
 void Monkey::startNextGesture() {
-    const engine::Scene* scene = engine::Director::shared().runningScene();
+    engine::Scene* scene = engine::Director::shared().runningScene();
     const TouchableNodes targets =
         scene ? collectTouchableNodes(*scene, frameSize_) : TouchableNodes{};
 

@@ -29,14 +29,19 @@ bool isEngineClass(const std::string& name) {
 
 // The centre of a node's box in window points, if it lies on screen.
 bool windowCentre(const engine::Node& node, engine::Size frame, engine::Point& out) {
-    const engine::Rect box = node.boundingBox();
-    engine::Point centre(box.midX(), box.midY());
-    if (node.parent()) centre = node.parent()->convertToWorldSpace(centre);
-    const engine::Point window = engine::Director::shared().convertToUI(centre);
+    const engine::Point window = windowCentreOf(node);
     if (window.x < 0 || window.y < 0 || window.x > frame.width || window.y > frame.height)
         return false;
     out = window;
     return true;
+}
+
+// A sprite covering this much of the window is a backdrop, not something to touch.
+constexpr float kBackdropShareOfWindow = 0.5f;
+
+bool isBackdrop(const engine::Node& node, engine::Size frame) {
+    const engine::Size size = node.boundingBox().size;
+    return size.width * size.height > kBackdropShareOfWindow * frame.width * frame.height;
 }
 
 // How far below a pointing arrow's box its item may lie.
@@ -51,8 +56,7 @@ engine::Point belowBox(const engine::Node& node, float belowPoints) {
     return engine::Director::shared().convertToUI(bottom);
 }
 
-void collect(const engine::Node& node, bool underTouchLayer, engine::Size frame,
-             TouchableNodes& found) {
+void collect(engine::Node& node, bool underTouchLayer, engine::Size frame, TouchableNodes& found) {
     if (!node.isVisible()) return;
     engine::ActionManager& actions = engine::Director::shared().actionManager();
     engine::Point point;
@@ -67,7 +71,8 @@ void collect(const engine::Node& node, bool underTouchLayer, engine::Size frame,
     }
     if (const auto* layer = dynamic_cast<const engine::Layer*>(&node))
         underTouchLayer = underTouchLayer || layer->isTouchEnabled();
-    if (dynamic_cast<const engine::Sprite*>(&node) && windowCentre(node, frame, point)) {
+    if (dynamic_cast<const engine::Sprite*>(&node) && !isBackdrop(node, frame) &&
+        windowCentre(node, frame, point)) {
         // The ingredient that waits for a finger moves (pulses, bobs) on a layer taking
         // touches; other moving things are decoration.
         if (actions.runningActionCount(&node) > 0) {
@@ -76,10 +81,12 @@ void collect(const engine::Node& node, bool underTouchLayer, engine::Size frame,
                 for (const float below : kArrowReachPoints)
                     found.belowActiveSprites.push_back(belowBox(node, below));
         }
-        if (underTouchLayer) found.sprites.push_back(point);
+        if (underTouchLayer) {
+            found.sprites.push_back(point);
+            found.spriteNodes.push_back(&node);
+        }
     }
-    for (const engine::Node* child : node.children())
-        collect(*child, underTouchLayer, frame, found);
+    for (engine::Node* child : node.children()) collect(*child, underTouchLayer, frame, found);
 }
 
 void collectGameLayers(const engine::Node& node, std::set<std::string>& names) {
@@ -100,7 +107,7 @@ std::string className(const engine::Node& node) {
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
 }
 
-TouchableNodes collectTouchableNodes(const engine::Node& root, engine::Size frame) {
+TouchableNodes collectTouchableNodes(engine::Node& root, engine::Size frame) {
     TouchableNodes found;
     collect(root, false, frame, found);
     auto isActive = [&found](engine::Point p) {
@@ -108,18 +115,21 @@ TouchableNodes collectTouchableNodes(const engine::Node& root, engine::Size fram
                found.activeSprites.end();
     };
     for (const engine::Point tip : found.belowActiveSprites) {
-        const engine::Point* nearest = nullptr;
+        std::size_t nearest = found.sprites.size();
         float nearestSquared = 0;
-        for (const engine::Point& sprite : found.sprites) {
+        for (std::size_t i = 0; i < found.sprites.size(); ++i) {
+            const engine::Point sprite = found.sprites[i];
             if (isActive(sprite)) continue;
             const float dx = sprite.x - tip.x;
             const float dy = sprite.y - tip.y;
-            if (!nearest || dx * dx + dy * dy < nearestSquared) {
-                nearest = &sprite;
+            if (nearest == found.sprites.size() || dx * dx + dy * dy < nearestSquared) {
+                nearest = i;
                 nearestSquared = dx * dx + dy * dy;
             }
         }
-        if (nearest) found.pointedSprites.push_back(*nearest);
+        if (nearest == found.sprites.size()) continue;
+        found.pointedSprites.push_back(found.sprites[nearest]);
+        found.pointedNodes.push_back(found.spriteNodes[nearest]);
     }
     return found;
 }
@@ -145,6 +155,13 @@ std::set<std::string> gameLayerNames(const engine::Node& root) {
     std::set<std::string> names;
     collectGameLayers(root, names);
     return names;
+}
+
+engine::Point windowCentreOf(const engine::Node& node) {
+    const engine::Rect box = node.boundingBox();
+    engine::Point centre(box.midX(), box.midY());
+    if (node.parent()) centre = node.parent()->convertToWorldSpace(centre);
+    return engine::Director::shared().convertToUI(centre);
 }
 
 engine::Point windowPointIn(const engine::Rect& gameBox, float xFraction, float yFraction) {
