@@ -244,7 +244,7 @@ void Child::playWithoutAnAnswer(const BaseScene& screen) {
     std::vector<engine::Point> clues = nodes.activeSprites;
     clues.insert(clues.end(), nodes.belowActiveSprites.begin(), nodes.belowActiveSprites.end());
     for (const engine::Point item : nodes.menuItems)
-        if (!isOnScreenButton(screen, item)) clues.push_back(item);
+        if (!isOnScreenButton(screen, item) && !isOnWayOut(*root, item)) clues.push_back(item);
     // What an arrow pointed at stays in mind, where it is now, after the arrow has gone.
     const std::vector<engine::Point> pointed = rememberPointed(screenName(screen), nodes);
     if (!pointed.empty() && (clues.empty() || random_.chance(kPointedGuessChance))) clues = pointed;

@@ -6,6 +6,7 @@
 #include "BaseScene.h"
 #include "DecorationScene.h"
 #include "GameManager.h"
+#include "HouseIconsBannerLayer.h"
 #include "PelkoHouseAdsX.h"
 #include "PelkoParentalGateX.h"
 #include "PopupLayer.h"
@@ -38,6 +39,12 @@ T* findIn(engine::Node& node) {
     for (engine::Node* child : node.children())
         if (T* found = findIn<T>(*child)) return found;
     return nullptr;
+}
+
+template <typename T>
+void findAllIn(const engine::Node& node, std::vector<const engine::Node*>& found) {
+    if (dynamic_cast<const T*>(&node)) found.push_back(&node);
+    for (const engine::Node* child : node.children()) findAllIn<T>(*child, found);
 }
 
 bool hasLabel(const engine::Node& node, const char* text) {
@@ -127,6 +134,19 @@ bool isOnScreenButton(const BaseScene& screen, engine::Point windowPoint) {
          {screen.menuButton, screen.cameraButton, screen.soundButton, screen.homeButton,
           screen.refreshButton, screen.nextButton, screen.backButton}) {
         if (item && item->isVisible() && boxOf(*item).containsPoint(game)) return true;
+    }
+    return false;
+}
+
+bool isOnWayOut(const engine::Node& root, engine::Point windowPoint) {
+    const engine::Point game = engine::Director::shared().convertToGL(windowPoint);
+    std::vector<const engine::Node*> strips;
+    findAllIn<HouseIconsBannerLayer>(root, strips);
+    for (const engine::Node* strip : strips)
+        if (strip->isVisible() && boxOf(*strip).containsPoint(game)) return true;
+    if (const engine::Menu* banner = PelkoHouseAdsX::sharedPelkoHouseAdsX()->bannerMenu.get()) {
+        for (const engine::Node* item : banner->children())
+            if (boxOf(*item).containsPoint(game)) return true;
     }
     return false;
 }

@@ -14,6 +14,7 @@
 class BaseScene;
 
 namespace engine {
+class Node;
 class Scene;
 }  // namespace engine
 
@@ -48,6 +49,10 @@ ChromeButtons chromeButtons(const BaseScene& screen);
 
 // Whether a window point lies on one of the screen's chrome or navigation buttons.
 bool isOnScreenButton(const BaseScene& screen, engine::Point windowPoint);
+
+// Whether a window point lies on a way out of the game: the promoted games' icon strip or
+// the house banner. A child meets them by chance, not as the scene's own buttons.
+bool isOnWayOut(const engine::Node& root, engine::Point windowPoint);
 
 // The box of the item picker's scroll view when the kitchen has one open and at rest.
 std::optional<engine::Rect> openPickerView(const BaseScene& screen);

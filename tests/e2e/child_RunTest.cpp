@@ -52,7 +52,7 @@ TEST(ChildRun, EverySeedCooksEveryDishToItsEndScene) {
         std::vector<std::string> adsSetUp;
     } runs[] = {
         {"24", {"--offline"}},
-        {"2", {"--offline"}},
+        {"3", {"--offline"}},
         {"40", {"--ads", "fill"}},
         {"15", {"--ads", "fail"}},
     };
