@@ -1,11 +1,10 @@
 // The child-like player. Each decision asks the running screen what it waits for and aims
 // there, a little off; overlays (a parental gate, a house ad) come first; a screen that has
-// answered "nothing" for a while is played from the monkey's clues (moving sprites of
-// touch-taking layers). All choices come from the child's own generator.
+// answered "nothing" for a while is played from clues (what pulses or bobs on a touch-taking
+// layer, where a bobbing arrow points). All choices come from the child's own generator.
 #include "Child.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "BaseScene.h"
@@ -44,7 +43,6 @@ constexpr double kAdPictureChance = 0.3;  // of the other presses
 constexpr double kGuessTapChance = 0.5;
 constexpr double kGuessDragChance = 0.3;
 constexpr double kPointedGuessChance = 0.35;   // the item an arrow points at
-constexpr std::size_t kRememberedClues = 9;    // the latest pointed items kept in mind
 constexpr std::size_t kRememberedPointed = 4;  // the latest items pointed at, kept in mind
 constexpr double kAnySpriteGuessChance = 0.2;  // any sprite of a touch-taking layer
 
