@@ -9,8 +9,8 @@
 #include "PelkoAdServiceX.h"
 #include "SoundManager.h"
 #include "engine/core/Director.h"
-#include "engine/core/DrawingSurface.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/render/DrawingSurface.h"
 
 namespace {
 

@@ -2,15 +2,11 @@
 // last tick opens the cake decoration.
 #include "BakingScene.h"
 
-#include "ActionsManager.h"
 #include "CakeDecoration.h"
 #include "CakeMaker.h"
 #include "GameManager.h"
-#include "GoogleAnalyticsX.h"
 #include "SoundManager.h"
 #include "engine/action/Actions.h"
-#include "engine/core/Director.h"
-#include "engine/scene/Transitions.h"
 
 namespace {
 
@@ -21,7 +17,6 @@ constexpr const char* kBowlTopPicture = "4_BakingScene/bowl_top.png";
 constexpr const char* kCakePicture = "4_BakingScene/cake.png";
 constexpr const char* kBowlFrontPicture = "4_BakingScene/bowl.png";
 constexpr const char* kShadowPicture = "9_NoodlesBowlScene/shadow.png";
-constexpr const char* kArrowPicture = "BaseScene/pointing_arrow.png";
 
 // Layout, fractions of the background (or of the bowl, "in bowl").
 constexpr double kOvenX = 0.67, kOvenY = 0.42;
@@ -32,13 +27,11 @@ constexpr double kCakeInBowlX = 0.5, kCakeInBowlY = 0.43;
 constexpr double kFrontInBowlX = 0.5, kFrontInBowlY = 0.7;
 constexpr double kShadowX = 0.31, kShadowY = 0.06;
 constexpr double kArrowX = 0.33, kArrowY = 0.34;
-constexpr int kArrowZ = 200;
-constexpr float kArrowBobPoints = 20;
 
 // Timing and the rise.
 constexpr double kSlideInSeconds = 0.7;
 constexpr double kStartupSeconds = 1.0;
-constexpr float kPulseSeconds = 0.7f, kPulseLow = 0.95f, kPulseHigh = 1.0f;
+constexpr float kPulseLow = 0.95f;
 constexpr double kShadowFadeSeconds = 1.0;
 constexpr double kFloatHomeSeconds = 1.5;
 constexpr double kIntoOvenSeconds = 1.0;
@@ -47,7 +40,6 @@ constexpr double kRiseTickSeconds = 0.1;
 constexpr double kRisePerTick = 0.005;
 constexpr double kRisenScaleY = 1.25;
 constexpr double kLeaveDelaySeconds = 0.5;
-constexpr double kTransitionSeconds = 0.5;
 
 }  // namespace
 
@@ -60,13 +52,11 @@ engine::Scene* BakingScene::scene() {
 }
 
 bool BakingScene::init() {
-    if (!Layer::init()) return false;
-    GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
-    setKeypadEnabled(true);
+    if (!initActivity(kScreenName)) return false;
     setContents();
     // The bowl can be grabbed while it still slides in.
     setTouchEnabled(true);
-    GameManager::sharedGameManager()->currentScene = -1;
+    GameManager::sharedGameManager()->currentScene = GameManager::kOtherSceneMarker;
     return true;
 }
 
@@ -104,20 +94,22 @@ void BakingScene::addIngredients() {
 }
 
 void BakingScene::StartupCallBack() {
+    // Touch is on from the start, so the bowl may already be in the oven: that step is
+    // taken, and arming it again would switch touch back on mid-drop and let a tap stop
+    // the bake.
+    if (isInOven) return;
     setTouchEnabled(true);
-    cakeBowl->runAction(
-        ActionsManager::getRepeatingScaleAction(kPulseSeconds, kPulseLow, kPulseHigh));
+    if (isDragging) {
+        awaitItem(cakeBowl, kPulseLow);  // no pulse under a finger that is moving the bowl
+    } else {
+        armItem(cakeBowl, kPulseLow);
+    }
     bowlShadow = engine::Sprite::create(kShadowPicture);
     bowlShadow->setPosition(onBackground(kShadowX, kShadowY));
     background->addChild(bowlShadow, 0);
     bowlShadow->setOpacity(0);
     bowlShadow->runAction(engine::FadeIn::create(kShadowFadeSeconds));
-    const engine::Point arrow = onBackground(kArrowX, kArrowY);
-    pointingArrow = engine::Sprite::create(kArrowPicture);
-    pointingArrow->setPosition(arrow);
-    background->addChild(pointingArrow, kArrowZ);
-    pointingArrow->runAction(
-        ActionsManager::getRepeatingUpDownAction(arrow.y, arrow.y + kArrowBobPoints, arrow.x));
+    showArrow(kArrowX, kArrowY);
 }
 
 void BakingScene::touchesBegan(const engine::TouchSet& touches) {
@@ -128,6 +120,7 @@ void BakingScene::touchesBegan(const engine::TouchSet& touches) {
     cakeBowl->stopAllActions();
     cakeBowl->setPosition(p);
     isDragging = true;
+    noteCorrectTouch();
 }
 
 void BakingScene::touchesMoved(const engine::TouchSet& touches) {
@@ -136,8 +129,10 @@ void BakingScene::touchesMoved(const engine::TouchSet& touches) {
     // A finger that slips off the bowl leaves it behind until it comes back over it.
     if (!isDragging || !cakeBowl->boundingBox().containsPoint(p)) return;
     cakeBowl->setPosition(p);
+    noteCorrectTouch();
     if (!getRectForSprite(cakeBowl).intersectsRect(getRectForSprite(oven))) return;
     isInOven = true;
+    endStep();
     SoundManager::sharedSoundManager()->play_oven_start();
     if (bowlShadow) bowlShadow->runAction(engine::FadeOut::create(kShadowFadeSeconds));
     setTouchEnabled(false);
@@ -158,10 +153,7 @@ void BakingScene::touchesEnded(const engine::TouchSet& touches) {
 }
 
 void BakingScene::scalingCakeUp() {
-    if (pointingArrow) {
-        pointingArrow->stopAllActions();
-        pointingArrow->setVisible(false);
-    }
+    hideArrow();
     // Scheduling again while scheduled only keeps the interval, so every later drop
     // into the oven leaves the rise at one tick per 0.1 s.
     schedule(&BakingScene::scalingCakeUp, kRiseTickSeconds);
@@ -176,20 +168,20 @@ void BakingScene::onCakeBakingEnd() {
     setTouchEnabled(true);
 }
 
-engine::Rect BakingScene::getRectForSprite(engine::Sprite* sprite) const {
-    const engine::Point at = sprite->position();
-    const engine::Size size = sprite->contentSize();
-    return {at.x - size.width * 0.5f, at.y - size.height * 0.5f, size.width, size.height};
-}
-
 void BakingScene::nextBtnPressed() {
-    engine::Director::shared().replaceScene(
-        engine::TransitionMoveInR::create(kTransitionSeconds, CakeDecoration::scene()));
-    SoundManager::sharedSoundManager()->playButtonClick();
+    moveOnTo(CakeDecoration::scene());
 }
 
 void BakingScene::prevBtnPressed() {
-    engine::Director::shared().replaceScene(
-        engine::TransitionMoveInL::create(kTransitionSeconds, CakeMaker::scene()));
-    SoundManager::sharedSoundManager()->playButtonClick();
+    moveBackTo(CakeMaker::scene());
+}
+
+TouchTarget BakingScene::waitingFor() const {
+    TouchTarget target = armedTarget();
+    if (target.kind != TouchTarget::Kind::Tap) return target;
+    // Any point where the bowl's rectangle meets the oven's drops it; the settling place
+    // is one.
+    target.kind = TouchTarget::Kind::Drag;
+    target.dropAt = background->convertToWorldSpace(onBackground(kInOvenX, kInOvenY));
+    return target;
 }

@@ -28,21 +28,18 @@ public:
     void scalingCakeUp();
     void onCakeBakingEnd();
 
-    // The sprite's content rectangle around its position: scale, rotation and anchor
-    // ignored, so the pulse never changes the drop area.
-    engine::Rect getRectForSprite(engine::Sprite* sprite) const;
-
     void nextBtnPressed() override;
     void prevBtnPressed() override;
+    // A drag of the bowl onto the oven while the step is armed; nothing after the drop.
+    TouchTarget waitingFor() const override;
 
     // Weak: the scene graph owns every node.
     engine::Sprite* cakeBowl = nullptr;    // dragged
     engine::Sprite* oven = nullptr;        // drop target
     engine::Sprite* risingCake = nullptr;  // child of cakeBowl, grows upward
     engine::Sprite* bowlShadow = nullptr;  // under the bowl's home place
-    engine::Sprite* pointingArrow = nullptr;
-    bool isInOven = false;    // dropped on the oven
-    bool isDragging = false;  // a touch that began on the bowl is moving it
+    bool isInOven = false;                 // dropped on the oven
+    bool isDragging = false;               // a touch that began on the bowl is moving it
 
 protected:
     ~BakingScene() override = default;

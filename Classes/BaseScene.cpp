@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstdio>
 
+#include "ActionsManager.h"
 #include "CrossPromoX.h"
 #include "GameManager.h"
 #include "GamesSelection.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Transitions.h"
 
 namespace {
@@ -36,6 +38,12 @@ constexpr const char* kBackPicture = "Images/BaseScene/button_back.png";
 constexpr const char* kSoundOnTexture = "BaseScene/button_sound.png";
 constexpr const char* kSoundOffTexture = "BaseScene/sound_off.png";
 constexpr const char* kPhotoFramePicture = "10_EndGameScene/frame.png";
+constexpr const char* kArrowPicture = "BaseScene/pointing_arrow.png";
+
+// --- Idle hints ------------------------------------------------------------------------------
+constexpr int kPulseActionTag = 0x1d1e;     // the armed item's pulse, so a hint can find it
+constexpr float kArrowTipBelowPoints = 40;  // the arrow's tip lies this far below its place
+constexpr float kArrowTipDipPoints = 5;     // an arrow a hint places dips into the item's top
 
 // --- Layout (fractions of the background) and z-orders -------------------------------------
 constexpr double kCameraX = 0.8;
@@ -66,8 +74,7 @@ constexpr double kFrameShrinkSeconds = 0.7;
 constexpr double kFrameFadeInSeconds = 1.0;
 constexpr float kFrameStartScale = 2.0f;
 
-// --- Photo and marker ----------------------------------------------------------------------
-constexpr int kEndGameSceneMarker = 4;
+// --- Photo ---------------------------------------------------------------------------------
 constexpr const char* kScreenshotName = "plumcrest";
 constexpr const char* kAssertSourcePath = "jni/Classes/BaseScene";
 
@@ -110,6 +117,199 @@ engine::Point BaseScene::onBackground(double xFraction, double yFraction) const 
     return {static_cast<float>(backgroundSize.width * xFraction),
             static_cast<float>(backgroundSize.height * yFraction)};
 }
+
+// --- The steps of the activity scenes -------------------------------------------------------
+
+bool BaseScene::initActivity(const char* screenName) {
+    // The engine layer's init, not ours: the icon banner keeps the dish selection's setting.
+    if (!Layer::init()) return false;
+    GoogleAnalyticsX::GA_sendScreenMeasurement(screenName);
+    setKeypadEnabled(true);
+    schedule(&BaseScene::tickIdleHint);
+    return true;
+}
+
+void BaseScene::showArrow(double xFraction, double yFraction) {
+    const engine::Point at = onBackground(xFraction, yFraction);
+    showArrowAt(at);
+    cue_.hasArrowPlace = true;
+    cue_.arrowPlace = at;
+    cue_.hintPlacedArrow = false;
+}
+
+void BaseScene::showArrowAt(engine::Point at) {
+    assert(background && "call setBackground before showArrow");
+    if (!background) return;
+    if (!pointingArrow) {
+        pointingArrow = engine::Sprite::create(kArrowPicture);
+        background->addChild(pointingArrow, kArrowZ);
+    }
+    pointingArrow->setVisible(true);
+    pointingArrow->setPosition(at);
+    pointingArrow->runAction(
+        ActionsManager::getRepeatingUpDownAction(at.y, at.y + kArrowBobPoints, at.x));
+}
+
+void BaseScene::hideArrow() {
+    if (!pointingArrow) return;
+    pointingArrow->stopAllActions();
+    pointingArrow->setVisible(false);
+}
+
+void BaseScene::hideArrowForTheVisit() {
+    if (!pointingArrow) return;
+    pointingArrow->stopAllActions();
+    pointingArrow->setOpacity(0);
+}
+
+void BaseScene::armItem(engine::Node* item, float lowScale, float restScale,
+                        engine::Node* pulsing) {
+    awaitItem(item, lowScale, restScale, pulsing);
+    engine::Action* pulse =
+        ActionsManager::getRepeatingScaleAction(kPulseSeconds, lowScale, restScale);
+    pulse->setTag(kPulseActionTag);
+    cue_.pulsing->runAction(pulse);
+}
+
+void BaseScene::awaitItem(engine::Node* item, float lowScale, float restScale,
+                          engine::Node* pulsing) {
+    endCue();
+    cue_.pulsing = pulsing ? pulsing : item;
+    cue_.lowScale = lowScale;
+    cue_.restScale = restScale;
+    cue_.prompt = nullptr;
+    activeItem = item;
+    idleHint_.restart();
+}
+
+void BaseScene::awaitNextButton() {
+    assert(nextButton && "call setNavButtons before awaitNextButton");
+    awaitItem(nextButton, kNavScale * kHintPulseLowScale, kNavScale);
+}
+
+void BaseScene::speakPrompt(Prompt prompt) {
+    (SoundManager::sharedSoundManager()->*prompt)();
+    rememberPrompt(prompt);
+}
+
+void BaseScene::rememberPrompt(Prompt prompt) {
+    // A prompt that comes after its step was taken belongs to no step.
+    if (activeItem) cue_.prompt = prompt;
+}
+
+void BaseScene::takeStep(engine::Node* pulsing, engine::Node* moving,
+                         engine::FiniteTimeAction* script) {
+    pulsing->stopAllActions();
+    hideArrow();
+    setTouchEnabled(false);
+    moving->runAction(script);
+    endStep();
+}
+
+void BaseScene::endStep() {
+    endCue();
+    cue_ = StepCue();
+    activeItem = nullptr;
+    idleHint_.restart();
+}
+
+void BaseScene::endCue() {
+    if (cue_.hintPulsed && cue_.pulsing) {
+        cue_.pulsing->stopActionByTag(kPulseActionTag);
+        cue_.pulsing->setScale(cue_.restScale);
+    }
+    if (cue_.hintPlacedArrow) {
+        hideArrow();
+        cue_.hasArrowPlace = false;
+    }
+    cue_.hintPulsed = false;
+    cue_.hintPlacedArrow = false;
+}
+
+void BaseScene::tickIdleHint(float deltaSeconds) {
+    if (idleHint_.isDue(deltaSeconds, activeItem && isShownScene())) repeatCue();
+}
+
+void BaseScene::repeatCue() {
+    if (cue_.pulsing && !cue_.pulsing->actionByTag(kPulseActionTag)) {
+        engine::Action* pulse =
+            ActionsManager::getRepeatingScaleAction(kPulseSeconds, cue_.lowScale, cue_.restScale);
+        pulse->setTag(kPulseActionTag);
+        cue_.pulsing->runAction(pulse);
+        cue_.hintPulsed = true;
+    }
+    engine::Point place = cue_.arrowPlace;
+    if (activeItem == nextButton || !cue_.hasArrowPlace) {
+        // Steps that never pointed (a choice among glasses or bowls, the next button) get
+        // the arrow just above the item.
+        const engine::Rect box = windowBox(activeItem);
+        place = background->convertToNodeSpace(
+            {box.midX(), box.maxY() + kArrowTipBelowPoints - kArrowTipDipPoints});
+        cue_.hintPlacedArrow = true;
+    }
+    const bool pointsThere =
+        pointingArrow && pointingArrow->isVisible() && pointingArrow->opacity() == 255 &&
+        pointingArrow->numberOfRunningActions() > 0 && pointingArrow->position().x == place.x;
+    if (!pointsThere) {
+        if (pointingArrow) {
+            pointingArrow->stopAllActions();
+            pointingArrow->setOpacity(255);
+        }
+        showArrowAt(place);
+    }
+    if (cue_.prompt) (SoundManager::sharedSoundManager()->*cue_.prompt)();
+}
+
+bool BaseScene::isShownScene() const {
+    return parent() && parent() == engine::Director::shared().runningScene();
+}
+
+engine::Rect BaseScene::windowBox(const engine::Node* node) {
+    const engine::Rect local = node->boundingBox();
+    const engine::Node* parent = node->parent();
+    if (!parent) return local;
+    const engine::Point corner = parent->convertToWorldSpace(local.origin);
+    const engine::Point far = parent->convertToWorldSpace({local.maxX(), local.maxY()});
+    return {corner, {far.x - corner.x, far.y - corner.y}};
+}
+
+TouchTarget BaseScene::armedTarget() const {
+    if (!activeItem || !isShownScene()) return {};
+    if (activeItem == nextButton) return {TouchTarget::Kind::NextButton, windowBox(nextButton), {}};
+    return {TouchTarget::Kind::Tap, windowBox(activeItem), {}};
+}
+
+engine::ParticleSystem* BaseScene::pourParticles(const char* description, engine::Point at,
+                                                 double seconds, int zOrder) {
+    engine::ParticleSystem* particles = engine::ParticleSystem::create(description);
+    if (!particles) return nullptr;
+    particles->setPosition(at);
+    // Particle descriptions are in pixels of the design; the scale brings them to points.
+    particles->setScale(1.0f / engine::Director::shared().contentScaleFactor());
+    background->addChild(particles, zOrder);
+    particles->setDuration(static_cast<float>(seconds));
+    return particles;
+}
+
+void BaseScene::moveOnTo(engine::Scene* next) {
+    engine::Director::shared().replaceScene(
+        engine::TransitionMoveInR::create(kMoveOnSeconds, next));
+    SoundManager::sharedSoundManager()->playButtonClick();
+}
+
+void BaseScene::moveBackTo(engine::Scene* earlier) {
+    engine::Director::shared().replaceScene(
+        engine::TransitionMoveInL::create(kMoveOnSeconds, earlier));
+    SoundManager::sharedSoundManager()->playButtonClick();
+}
+
+engine::Rect BaseScene::getRectForSprite(const engine::Sprite* sprite) const {
+    const engine::Point at = sprite->position();
+    const engine::Size size = sprite->contentSize();
+    return {at.x - size.width * 0.5f, at.y - size.height * 0.5f, size.width, size.height};
+}
+
+// --- Background and chrome ------------------------------------------------------------------
 
 void BaseScene::setBackground(engine::String* imagePath) {
     setBackground(imagePath ? imagePath->text() : std::string());
@@ -189,6 +389,9 @@ void BaseScene::hideRefreshButton() {
 void BaseScene::onMenuButtonClicked() {
     SoundManager::sharedSoundManager()->playButtonClick();
     const engine::Point m = menuButton->position();
+    // Each press starts from where the buttons are: a reopening must not let the closing
+    // slide's hides run after it, nor its moves carry the buttons back under the menu.
+    for (engine::MenuItem* item : {homeButton, soundButton, refreshButton}) item->stopAllActions();
     if (!isMenuOpen) {
         homeButton->setVisible(true);
         soundButton->setVisible(true);
@@ -256,7 +459,7 @@ void BaseScene::onCameraButtonClicked() {
         engine::Sequence::create({engine::FadeOut::create(kFlashFadeSeconds),
                                   engine::CallFunc::create(this, &BaseScene::onPhotoTaken)}));
 
-    if (GameManager::sharedGameManager()->currentScene == kEndGameSceneMarker) {
+    if (GameManager::sharedGameManager()->currentScene == GameManager::kEndGameSceneMarker) {
         photoFrame = engine::Sprite::create(kPhotoFramePicture);
         const double frameHeight = photoFrame->contentSize().height;
         photoFrame->setPosition(static_cast<float>(backgroundSize.width * kPhotoFrameX),

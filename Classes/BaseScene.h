@@ -5,12 +5,17 @@
 
 #include <string>
 
+#include "IdleHint.h"
 #include "TouchTarget.h"
+#include "engine/action/Action.h"
 #include "engine/base/Containers.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+
+class SoundManager;
 
 class BaseScene : public engine::Layer {
 public:
@@ -52,6 +57,10 @@ public:
     // shown and enabled, otherwise nothing; screens with their own steps override it.
     virtual TouchTarget waitingFor() const;
 
+    // The sprite's content rectangle around its position, in its parent's space: scale,
+    // rotation and anchor ignored, so a pulse never changes a drop or grab area.
+    engine::Rect getRectForSprite(const engine::Sprite* sprite) const;
+
     // Nodes are weak: their parents own them.
     engine::Size backgroundSize;                // points; every position is a fraction of it
     engine::MenuItem* nextButton = nullptr;     // null until setNavButtons
@@ -65,6 +74,7 @@ public:
     engine::MenuItem* soundButton = nullptr;    // slide-out; shows soundSprite
     engine::MenuItem* menuButton = nullptr;     // opens and closes the slide-out
     engine::Sprite* soundSprite = nullptr;      // its picture shows whether music plays
+    engine::Sprite* pointingArrow = nullptr;    // the bobbing hint; null until showArrow
 
 protected:
     ~BaseScene() override = default;
@@ -75,7 +85,90 @@ protected:
     // double precision, as the layouts were tuned.
     engine::Point onBackground(double xFraction, double yFraction) const;
 
+    // --- The steps of the activity scenes ----------------------------------------------
+    // An activity arms an item (it pulses, the arrow points at it, touch is on); a tap or
+    // drag on it takes the step, whose script ends by arming the next one.
+    static constexpr int kArrowZ = 200;                 // on the background, above every ingredient
+    static constexpr float kArrowBobPoints = 20;        // how far the arrow bobs up from its place
+    static constexpr float kPulseSeconds = 0.7f;        // each half of an armed item's pulse
+    static constexpr double kMoveOnSeconds = 0.5;       // the slide to the next or earlier scene
+    static constexpr float kHintPulseLowScale = 0.95f;  // of the rest scale: a hint's pulse on
+                                                        // an item that does not pulse itself
+
+    // Layer::init, the screen's analytics view and the device keys: how an activity starts.
+    bool initActivity(const char* screenName);
+    // Shows the bobbing arrow at these fractions of the background; made on first use.
+    void showArrow(double xFraction, double yFraction);
+    // Stops and hides the arrow (nothing before the first showArrow).
+    void hideArrow();
+    // Once the child drags freely the arrow has done its work: it turns transparent for the
+    // rest of the visit, so a later showArrow places it unseen.
+    void hideArrowForTheVisit();
+    // Arms the item a step waits for: it pulses between lowScale and restScale (or
+    // `pulsing` does, the dish it lies in) and it becomes activeItem.
+    void armItem(engine::Node* item, float lowScale, float restScale = 1.0f,
+                 engine::Node* pulsing = nullptr);
+    // Takes the armed step: `pulsing` stops, the arrow hides, touch goes off while `moving`
+    // runs the step's script, and no item is armed until the script arms the next.
+    void takeStep(engine::Node* pulsing, engine::Node* moving, engine::FiniteTimeAction* script);
+    // The armed step is over without a script of takeStep's kind: no item is armed.
+    void endStep();
+    // Particles of `description` on the background at `at`, sized in points, emitting for
+    // `seconds`; null (and nothing shown) when the description does not load.
+    engine::ParticleSystem* pourParticles(const char* description, engine::Point at, double seconds,
+                                          int zOrder = 0);
+    // The slide to the next scene (from the right) or back (from the left), with a click.
+    void moveOnTo(engine::Scene* next);
+    void moveBackTo(engine::Scene* earlier);
+
+    // Waits for `item` without pulsing it now: it becomes activeItem, and an idle hint
+    // pulses it (or `pulsing`) between lowScale and restScale.
+    void awaitItem(engine::Node* item, float lowScale, float restScale = 1.0f,
+                   engine::Node* pulsing = nullptr);
+    // Only the next button is left: an idle hint points at it and pulses it.
+    void awaitNextButton();
+    // A spoken prompt of the sound catalogue.
+    using Prompt = unsigned (SoundManager::*)();
+    // Plays the armed step's prompt and keeps it for the idle hints; rememberPrompt only
+    // keeps it (for a prompt spoken before its step is armed).
+    void speakPrompt(Prompt prompt);
+    void rememberPrompt(Prompt prompt);
+    // The child is doing the armed step (a grab, a stroke): its idle wait starts again.
+    void noteCorrectTouch() { idleHint_.restart(); }
+    // What the armed step waits for: a tap in activeItem's box, or the next button; None
+    // between steps and while the scene is not the one shown (a transition runs).
+    TouchTarget armedTarget() const;
+    // A node's bounding box in window points.
+    static engine::Rect windowBox(const engine::Node* node);
+
+    // Weak: the item the armed step waits for (a child of the background, or the next
+    // button), null between steps; the idle hints and waitingFor read it.
+    engine::Node* activeItem = nullptr;
+
 private:
+    // What an idle hint repeats for the armed step.
+    struct StepCue {
+        engine::Node* pulsing = nullptr;  // weak; pulses as a hint
+        float lowScale = 1.0f;
+        float restScale = 1.0f;
+        Prompt prompt = nullptr;       // spoken again, if the step has one
+        bool hasArrowPlace = false;    // the step showed the arrow at arrowPlace
+        engine::Point arrowPlace;      // in the background's space
+        bool hintPulsed = false;       // a hint started the pulse, so the step's end stops it
+        bool hintPlacedArrow = false;  // a hint put the arrow above the item
+    };
+    // Every frame of an activity: counts the armed step's wait and repeats its cue.
+    void tickIdleHint(float deltaSeconds);
+    void repeatCue();
+    // Ends what the hints added to the cue of the step that was armed before.
+    void endCue();
+    void showArrowAt(engine::Point at);
+    // Whether this layer's scene is the one the director shows (no transition running).
+    bool isShownScene() const;
+
+    StepCue cue_;
+    IdleHint idleHint_;
+
     // The stand-in for a navigation operation a scene forgot to override.
     static void reportMissingOverride(const char* operation, int line);
 };

@@ -8,12 +8,8 @@
 #include "EndGameScene.h"
 #include "Fruit.h"
 #include "GameManager.h"
-#include "GoogleAnalyticsX.h"
 #include "SoundManager.h"
 #include "engine/action/Actions.h"
-#include "engine/core/Director.h"
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Transitions.h"
 
 namespace {
 
@@ -25,7 +21,6 @@ constexpr const char* kToppingPicture = "5_CakeDecoration/cake_topping.png";
 constexpr const char* kBottlePicture = "5_CakeDecoration/bottle.png";
 constexpr const char* kPlatePicture = "5_CakeDecoration/plate.png";
 constexpr const char* kTrayPicture = "5_CakeDecoration/table_tran.png";
-constexpr const char* kArrowPicture = "BaseScene/pointing_arrow.png";
 constexpr const char* kChocolateParticles = "Particles/chocolteParticle.plist";
 
 // Layout: fractions of the background, or of the parent named.
@@ -37,8 +32,6 @@ constexpr double kArrowX = 0.61, kArrowY = 0.55;
 constexpr double kTrayArrowX = 0.62, kTrayArrowY = 0.28;
 constexpr double kPlate1X = 0.55, kPlate1Y = 0.12, kPlate2X = 0.75, kPlate2Y = 0.2;
 constexpr double kTrayX = 0.68, kTrayY = 0.37;
-constexpr int kArrowZ = 200;
-constexpr float kArrowBobPoints = 20;
 
 // The pour.
 constexpr double kPourX = 0.37, kPourY = 0.8;
@@ -51,7 +44,6 @@ constexpr float kToppingPerTick = 1, kToppingFull = 100;
 constexpr double kUprightSeconds = 0.7, kHomeSeconds = 1.0;
 constexpr float kNextSwayPoints = 20;
 constexpr double kStartupSeconds = 1.0;
-constexpr double kTransitionSeconds = 0.5;
 
 template <class Item>
 void remember(engine::Array* placed, Item* record, engine::Point at) {
@@ -70,9 +62,7 @@ engine::Scene* CakeDecoration::scene() {
 }
 
 bool CakeDecoration::init() {
-    if (!Layer::init()) return false;
-    GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
-    setKeypadEnabled(true);
+    if (!initActivity(kScreenName)) return false;
     fruitSprites = engine::Array::create();
     candySprites = engine::Array::create();
     setContents();
@@ -83,7 +73,7 @@ bool CakeDecoration::init() {
     GameManager* game = GameManager::sharedGameManager();
     game->player->placedCandies->removeAllObjects();
     game->player->placedFruits->removeAllObjects();
-    game->currentScene = -1;
+    game->currentScene = GameManager::kOtherSceneMarker;
     return true;
 }
 
@@ -93,13 +83,6 @@ void CakeDecoration::setContents() {
     addBaseButtons();
     setNavButtons(false);
     scheduleOnce(&CakeDecoration::StartupCallBack, kStartupSeconds);
-}
-
-void CakeDecoration::showArrow(engine::Point at) {
-    pointingArrow->setVisible(true);
-    pointingArrow->setPosition(at);
-    pointingArrow->runAction(
-        ActionsManager::getRepeatingUpDownAction(at.y, at.y + kArrowBobPoints, at.x));
 }
 
 void CakeDecoration::addIngredients() {
@@ -128,9 +111,9 @@ void CakeDecoration::addIngredients() {
     chocolateBottle->setPosition(onBackground(kBottleX, kBottleY));
     background->addChild(chocolateBottle, 0);
 
-    pointingArrow = engine::Sprite::create(kArrowPicture);
-    background->addChild(pointingArrow, kArrowZ);
-    showArrow(onBackground(kArrowX, kArrowY));
+    showArrow(kArrowX, kArrowY);
+    // The bottle does not pulse; only an idle hint makes it.
+    awaitItem(chocolateBottle, kHintPulseLowScale);
 
     for (const engine::Point at :
          {onBackground(kPlate1X, kPlate1Y), onBackground(kPlate2X, kPlate2Y)}) {
@@ -182,17 +165,14 @@ void CakeDecoration::touchesBegan(const engine::TouchSet& touches) {
     const engine::Point p = background->convertTouchToNodeSpace(touches.front());
     const engine::Point q = decorTray->convertTouchToNodeSpace(touches.front());
     if (!isChocolatePoured && chocolateBottle->boundingBox().containsPoint(p)) {
-        pointingArrow->stopAllActions();
-        pointingArrow->setVisible(false);
         isChocolatePoured = true;
-        chocolateBottle->stopAllActions();
-        setTouchEnabled(false);
-        chocolateBottle->runAction(engine::Sequence::create(
-            {engine::MoveTo::create(kToBottleSeconds, onBackground(kPourX, kPourY)),
-             engine::RotateTo::create(kTiltSeconds, kTiltDegrees),
-             engine::CallFunc::create(this, &CakeDecoration::startChocolateCliping),
-             engine::ScaleTo::create(kPourHoldSeconds, 1.0f),
-             engine::CallFunc::create(this, &CakeDecoration::onChocolateActionEnd)}));
+        takeStep(chocolateBottle, chocolateBottle,
+                 engine::Sequence::create(
+                     {engine::MoveTo::create(kToBottleSeconds, onBackground(kPourX, kPourY)),
+                      engine::RotateTo::create(kTiltSeconds, kTiltDegrees),
+                      engine::CallFunc::create(this, &CakeDecoration::startChocolateCliping),
+                      engine::ScaleTo::create(kPourHoldSeconds, 1.0f),
+                      engine::CallFunc::create(this, &CakeDecoration::onChocolateActionEnd)}));
     }
     // Fruits and candies are looked at whatever the bottle did, each kind on its own, so a
     // spot where a fruit and a candy overlap takes both.
@@ -211,9 +191,7 @@ void CakeDecoration::touchesMoved(const engine::TouchSet& touches) {
     const engine::Point q = decorTray->convertTouchToNodeSpace(touches.front());
     GameManager* game = GameManager::sharedGameManager();
     if (isDraggingFruit && draggedFruitIndex != -1) {
-        // Once a fruit moves the arrow stays hidden for the rest of the visit.
-        pointingArrow->stopAllActions();
-        pointingArrow->setOpacity(0);
+        hideArrowForTheVisit();
         const auto index = static_cast<std::size_t>(draggedFruitIndex);
         fruitSprites->at<engine::Sprite>(index)->setPosition(q);
         remember(game->player->placedFruits.get(), game->fruitsData->at<Fruit>(index), q);
@@ -234,13 +212,7 @@ void CakeDecoration::touchesEnded(const engine::TouchSet& touches) {
 }
 
 void CakeDecoration::startChocolateCliping() {
-    engine::ParticleSystem* particles = engine::ParticleSystem::create(kChocolateParticles);
-    if (particles) {
-        particles->setPosition(onBackground(kParticleX, kParticleY));
-        particles->setScale(1.0f / engine::Director::shared().contentScaleFactor());
-        background->addChild(particles, 0);
-        particles->setDuration(static_cast<float>(kParticleSeconds));
-    }
+    pourParticles(kChocolateParticles, onBackground(kParticleX, kParticleY), kParticleSeconds);
     schedule(&CakeDecoration::clippingChocolated, kToppingTickSeconds);
     SoundManager::sharedSoundManager()->play_waterPouring();
 }
@@ -259,27 +231,23 @@ void CakeDecoration::onChocolateActionEnd() {
          engine::MoveTo::create(kHomeSeconds, onBackground(kBottleX, kBottleY))}));
     setTouchEnabled(true);
     // Transparent still if a fruit was moved before: shown, but not seen.
-    showArrow(onBackground(kTrayArrowX, kTrayArrowY));
+    showArrow(kTrayArrowX, kTrayArrowY);
     nextButton->setVisible(true);
     const engine::Point at = nextButton->position();
     nextButton->runAction(ActionsManager::getRepeatingToFroAction(
         at.x, at.x + GameManager::getWidthAdjustedPoint(kNextSwayPoints), at.y));
-}
-
-engine::Rect CakeDecoration::getRectForSprite(engine::Sprite* sprite) const {
-    const engine::Point at = sprite->position();
-    const engine::Size size = sprite->contentSize();
-    return {at.x - size.width * 0.5f, at.y - size.height * 0.5f, size.width, size.height};
+    // The toppings stay free to move, but only the next button leads on.
+    awaitNextButton();
 }
 
 void CakeDecoration::nextBtnPressed() {
-    engine::Director::shared().replaceScene(
-        engine::TransitionMoveInR::create(kTransitionSeconds, EndGameScene::scene()));
-    SoundManager::sharedSoundManager()->playButtonClick();
+    moveOnTo(EndGameScene::scene());
 }
 
 void CakeDecoration::prevBtnPressed() {
-    engine::Director::shared().replaceScene(
-        engine::TransitionMoveInL::create(kTransitionSeconds, BakingScene::scene()));
-    SoundManager::sharedSoundManager()->playButtonClick();
+    moveBackTo(BakingScene::scene());
+}
+
+TouchTarget CakeDecoration::waitingFor() const {
+    return armedTarget();
 }

@@ -32,18 +32,16 @@ public:
     void clippingChocolated();
     void onChocolateActionEnd();
 
-    // The sprite's content rectangle around its position: scale, rotation and anchor ignored.
-    engine::Rect getRectForSprite(engine::Sprite* sprite) const;
-
     void nextBtnPressed() override;
     void prevBtnPressed() override;
+    // The bottle until the chocolate is poured, then the next button; nothing while it pours.
+    TouchTarget waitingFor() const override;
 
     // Weak: the scene graph owns the nodes; the two arrays are the scene's own.
     engine::Sprite* chocolateBottle = nullptr;
-    engine::Sprite* decorTray = nullptr;         // parent of the fruit and candy sprites
-    engine::RefPtr<engine::Array> fruitSprites;  // one per fruitsData record, same order
-    engine::RefPtr<engine::Array> candySprites;  // one per candiesData record, same order
-    engine::Sprite* pointingArrow = nullptr;
+    engine::Sprite* decorTray = nullptr;                // parent of the fruit and candy sprites
+    engine::RefPtr<engine::Array> fruitSprites;         // one per fruitsData record, same order
+    engine::RefPtr<engine::Array> candySprites;         // one per candiesData record, same order
     engine::ProgressTimer* chocolateTopping = nullptr;  // filled by the pour
     bool isChocolatePoured = false;
     bool isDraggingFruit = false;
@@ -55,7 +53,6 @@ protected:
     ~CakeDecoration() override = default;
 
 private:
-    void showArrow(engine::Point at);
     // The topmost sprite of `sprites` whose rectangle holds q, or -1.
     int topmostAt(engine::Array* sprites, engine::Point q) const;
 };

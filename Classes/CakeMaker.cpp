@@ -2,23 +2,17 @@
 // and the mixing that ends in the automatic move to the baking scene.
 #include "CakeMaker.h"
 
-#include "ActionsManager.h"
 #include "BakingScene.h"
 #include "GameManager.h"
 #include "GamesSelection.h"
-#include "GoogleAnalyticsX.h"
 #include "SoundManager.h"
 #include "engine/action/Actions.h"
-#include "engine/core/Director.h"
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Transitions.h"
 
 namespace {
 
 // --- Pictures, particles, analytics ---------------------------------------------------------
 constexpr const char* kScreenName = "Cake Making ";
 constexpr const char* kBackgroundPicture = "Images/3_CakeMakingScene/bg_cake_making.png";
-constexpr const char* kArrowPicture = "BaseScene/pointing_arrow.png";
 constexpr const char* kShadowPicture = "9_NoodlesBowlScene/shadow.png";
 constexpr const char* kMilkPicture = "3_CakeMakingScene/ingredients_cooking/milk.png";
 constexpr const char* kFlourPicture = "3_CakeMakingScene/ingredients_cooking/flour.png";
@@ -66,8 +60,6 @@ constexpr double kMixerStartX = -1.0, kMixerY = 0.5;
 constexpr double kBowlBodyInBowlX = 0.5, kBowlBodyInBowlY = -1.32;
 constexpr double kBowlFrontX = 0.315, kBowlFrontY = 0.165;
 constexpr int kBowlFrontZ = 1;
-constexpr int kArrowZ = 200;
-constexpr float kArrowBobPoints = 20;
 
 // --- The script: targets, arrow places, durations ------------------------------------------
 constexpr double kPourX = 0.36, kPourY = 0.47;  // above the bowl
@@ -88,8 +80,7 @@ constexpr double kYolkStartOfBowlY = 0.75;                          // times bow
 constexpr double kMixerInX = 0.4, kMixerOutX = 0.5;                 // fractions of m.w
 constexpr double kMixerStopY = 0.35;
 constexpr double kMixerLiftFactor = 1.5;
-constexpr float kFirstPulseLow = 0.95f, kPulseLow = 0.98f, kPulseHigh = 1.0f;
-constexpr float kPulseSeconds = 0.7f;
+constexpr float kFirstPulseLow = 0.95f, kPulseLow = 0.98f;
 constexpr float kPourDegrees = -90;
 constexpr double kStartupSeconds = 1.0, kMilkPromptSeconds = 1.0;
 constexpr double kMoveSeconds = 1.0, kHoneyMoveSeconds = 0.7, kTiltSeconds = 0.7;
@@ -109,7 +100,6 @@ constexpr double kSwaySeconds = 0.7;
 constexpr double kBatterFadeInSeconds = 3.0, kLayersFadeOutSeconds = 1.5;
 constexpr double kStageSeconds = 2.0, kStageFadeOutSeconds = 1.5, kStageFadeInSeconds = 2.0;
 constexpr double kMixerOutSeconds = 0.7, kMixerOutPeriod = 2.0, kLeaveDelaySeconds = 0.5;
-constexpr double kTransitionSeconds = 0.5;
 
 engine::FiniteTimeAction* hold(double seconds) {
     return engine::ScaleTo::create(seconds, 1.0f);
@@ -130,11 +120,9 @@ engine::Scene* CakeMaker::scene() {
 }
 
 bool CakeMaker::init() {
-    if (!Layer::init()) return false;
-    GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
-    setKeypadEnabled(true);
+    if (!initActivity(kScreenName)) return false;
     setContents();
-    GameManager::sharedGameManager()->currentScene = -1;
+    GameManager::sharedGameManager()->currentScene = GameManager::kOtherSceneMarker;
     return true;
 }
 
@@ -204,20 +192,14 @@ void CakeMaker::addIngredients() {
 void CakeMaker::StartupCallBack() {
     setTouchEnabled(true);
     step = kMilkStep;
-    milkBottle->runAction(
-        ActionsManager::getRepeatingScaleAction(kPulseSeconds, kFirstPulseLow, kPulseHigh));
-    const engine::Point arrow = onBackground(kStartArrowX, kStartArrowY);
-    pointingArrow = engine::Sprite::create(kArrowPicture);
-    pointingArrow->setPosition(arrow);
-    background->addChild(pointingArrow, kArrowZ);
-    pointingArrow->runAction(
-        ActionsManager::getRepeatingUpDownAction(arrow.y, arrow.y + kArrowBobPoints, arrow.x));
+    armItem(milkBottle, kFirstPulseLow);
+    showArrow(kStartArrowX, kStartArrowY);
     sounds().cake_lets_make_cake();
     scheduleOnce(&CakeMaker::addMilkSound, kMilkPromptSeconds);
 }
 
 void CakeMaker::addMilkSound() {
-    sounds().cake_add_milk();
+    speakPrompt(&SoundManager::cake_add_milk);
 }
 
 // --- The tap script -------------------------------------------------------------------------
@@ -239,16 +221,6 @@ engine::FiniteTimeAction* CakeMaker::eggSequence(void (CakeMaker::*crack)(),
                                      engine::CallFunc::create(this, done)});
 }
 
-void CakeMaker::take(engine::Sprite* stopped, engine::Sprite* moving,
-                     engine::FiniteTimeAction* sequence, int nextStep) {
-    stopped->stopAllActions();
-    pointingArrow->stopAllActions();
-    pointingArrow->setVisible(false);
-    setTouchEnabled(false);
-    moving->runAction(sequence);
-    step = nextStep;
-}
-
 void CakeMaker::touchesBegan(const engine::TouchSet& touches) {
     if (touches.empty()) return;
     const engine::Point p = background->convertTouchToNodeSpace(touches.front());
@@ -256,45 +228,48 @@ void CakeMaker::touchesBegan(const engine::TouchSet& touches) {
     switch (step) {
         case kMilkStep:
             if (!hit(milkBottle)) return;
-            take(milkBottle, milkBottle,
-                 pourSequence(kMoveSeconds, kMilkHoldSeconds, &CakeMaker::addMilkParticle,
-                              &CakeMaker::onMilkAdded),
-                 kFlourStep);
+            takeStep(milkBottle, milkBottle,
+                     pourSequence(kMoveSeconds, kMilkHoldSeconds, &CakeMaker::addMilkParticle,
+                                  &CakeMaker::onMilkAdded));
+            step = kFlourStep;
             milkShadow->runAction(engine::FadeOut::create(kShadowFadeSeconds));
             break;
         case kFlourStep:
             if (!hit(flourPacket)) return;
-            take(flourPacket, flourSpoon,
-                 pourSequence(kMoveSeconds, kFlourHoldSeconds, &CakeMaker::addFlour,
-                              &CakeMaker::onFlourAdded),
-                 kHoneyStep);
+            takeStep(flourPacket, flourSpoon,
+                     pourSequence(kMoveSeconds, kFlourHoldSeconds, &CakeMaker::addFlour,
+                                  &CakeMaker::onFlourAdded));
+            step = kHoneyStep;
             break;
         case kHoneyStep:
             if (!hit(honeyJar)) return;
-            take(honeyJar, honeyJar,
-                 pourSequence(kHoneyMoveSeconds, kHoneyHoldSeconds, &CakeMaker::addHoneyParticle,
-                              &CakeMaker::onHoneyAdded),
-                 kEgg1Step);
+            takeStep(honeyJar, honeyJar,
+                     pourSequence(kHoneyMoveSeconds, kHoneyHoldSeconds,
+                                  &CakeMaker::addHoneyParticle, &CakeMaker::onHoneyAdded));
+            step = kEgg1Step;
             honeyShadow->runAction(engine::FadeOut::create(kShadowFadeSeconds));
             break;
         case kEgg1Step:
             if (!hit(egg1)) return;
-            take(egg1, egg1, eggSequence(&CakeMaker::addEgg_1_Particle, &CakeMaker::onEgg_1_Added),
-                 kEgg2Step);
+            takeStep(egg1, egg1,
+                     eggSequence(&CakeMaker::addEgg_1_Particle, &CakeMaker::onEgg_1_Added));
+            step = kEgg2Step;
             break;
         case kEgg2Step:
             if (!hit(egg2)) return;
-            take(egg2, egg2, eggSequence(&CakeMaker::addEgg_2_Particle, &CakeMaker::onEgg_2_Added),
-                 kButterStep);
+            takeStep(egg2, egg2,
+                     eggSequence(&CakeMaker::addEgg_2_Particle, &CakeMaker::onEgg_2_Added));
+            step = kButterStep;
             break;
         case kButterStep:
             if (!hit(butter)) return;
-            take(butterBowl, butter,
-                 engine::Sequence::create(
-                     {engine::MoveTo::create(kMoveSeconds, onBackground(kButterMidX, kButterMidY)),
-                      engine::MoveTo::create(kMoveSeconds, onBackground(kButterInX, kButterInY)),
-                      engine::CallFunc::create(this, &CakeMaker::onButterAdded)}),
-                 kDoneStep);
+            takeStep(
+                butterBowl, butter,
+                engine::Sequence::create(
+                    {engine::MoveTo::create(kMoveSeconds, onBackground(kButterMidX, kButterMidY)),
+                     engine::MoveTo::create(kMoveSeconds, onBackground(kButterInX, kButterInY)),
+                     engine::CallFunc::create(this, &CakeMaker::onButterAdded)}));
+            step = kDoneStep;
             break;
         default:
             break;
@@ -312,22 +287,9 @@ void CakeMaker::touchesEnded(const engine::TouchSet& touches) {
 
 // --- Pouring --------------------------------------------------------------------------------
 
-namespace {
-
-void addPouringParticles(engine::Node* background, const char* description, engine::Point at) {
-    engine::ParticleSystem* particles = engine::ParticleSystem::create(description);
-    if (!particles) return;
-    particles->setPosition(at);
-    particles->setScale(1.0f / engine::Director::shared().contentScaleFactor());
-    background->addChild(particles, 0);
-    particles->setDuration(static_cast<float>(kParticleSeconds));
-}
-
-}  // namespace
-
 void CakeMaker::addMilkParticle() {
     sounds().play_waterPouring();
-    addPouringParticles(background, kMilkParticles, onBackground(kMilkParticleX, kMilkParticleY));
+    pourParticles(kMilkParticles, onBackground(kMilkParticleX, kMilkParticleY), kParticleSeconds);
     bowlMilk->runAction(engine::FadeIn::create(kLayerFadeInSeconds));
 }
 
@@ -344,8 +306,8 @@ void CakeMaker::addFlour() {
 
 void CakeMaker::addHoneyParticle() {
     sounds().play_waterPouring();
-    addPouringParticles(background, kHoneyParticles,
-                        onBackground(kHoneyParticleX, kHoneyParticleY));
+    pourParticles(kHoneyParticles, onBackground(kHoneyParticleX, kHoneyParticleY),
+                  kParticleSeconds);
     // The milk layer fades in once more from clear, together with the honey.
     bowlMilk->setOpacity(0);
     bowlMilk->runAction(engine::FadeIn::create(kLayerFadeInSeconds));
@@ -378,48 +340,48 @@ engine::FiniteTimeAction* CakeMaker::backHome(engine::Point home) {
                                      engine::MoveTo::create(kHomeSeconds, home)});
 }
 
-void CakeMaker::arm(engine::Sprite* pulsing, double arrowX, double arrowY) {
-    pulsing->runAction(
-        ActionsManager::getRepeatingScaleAction(kPulseSeconds, kPulseLow, kPulseHigh));
-    setTouchEnabled(true);
-    const engine::Point arrow = onBackground(arrowX, arrowY);
-    pointingArrow->setVisible(true);
-    pointingArrow->setPosition(arrow);
-    pointingArrow->runAction(
-        ActionsManager::getRepeatingUpDownAction(arrow.y, arrow.y + kArrowBobPoints, arrow.x));
-}
-
 void CakeMaker::onMilkAdded() {
     milkBottle->runAction(backHome(onBackground(kMilkX, kMilkY)));
-    arm(flourPacket, kFlourArrowX, kFlourArrowY);
+    armItem(flourPacket, kPulseLow);
+    setTouchEnabled(true);
+    showArrow(kFlourArrowX, kFlourArrowY);
     milkShadow->runAction(engine::FadeIn::create(kShadowFadeSeconds));
-    sounds().cake_add_flour();
+    speakPrompt(&SoundManager::cake_add_flour);
 }
 
 void CakeMaker::onFlourAdded() {
     flourSpoon->runAction(
         backHome({static_cast<float>(kSpoonOnPacketX * flourPacket->position().x),
                   static_cast<float>(kSpoonOnPacketY * flourPacket->position().y)}));
-    arm(honeyJar, kHoneyArrowX, kHoneyArrowY);
-    sounds().cake_add_honey();
+    armItem(honeyJar, kPulseLow);
+    setTouchEnabled(true);
+    showArrow(kHoneyArrowX, kHoneyArrowY);
+    speakPrompt(&SoundManager::cake_add_honey);
 }
 
 void CakeMaker::onHoneyAdded() {
     honeyJar->runAction(backHome(onBackground(kHoneyX, kHoneyY)));
-    arm(egg1, kEgg1ArrowX, kEggArrowY);
+    armItem(egg1, kPulseLow);
+    setTouchEnabled(true);
+    showArrow(kEgg1ArrowX, kEggArrowY);
     honeyShadow->runAction(engine::FadeIn::create(kShadowFadeSeconds));
-    sounds().cake_add_eggs();
+    speakPrompt(&SoundManager::cake_add_eggs);
 }
 
 void CakeMaker::onEgg_1_Added() {
     egg1->runAction(engine::MoveTo::create(kOffLeftSeconds, onBackground(kOffLeftX, kOffLeftY)));
-    arm(egg2, kEgg2ArrowX, kEggArrowY);
+    armItem(egg2, kPulseLow);
+    setTouchEnabled(true);
+    showArrow(kEgg2ArrowX, kEggArrowY);
+    rememberPrompt(&SoundManager::cake_add_eggs);  // the second egg has no prompt of its own
 }
 
 void CakeMaker::onEgg_2_Added() {
     egg2->runAction(engine::MoveTo::create(kOffLeftSeconds, onBackground(kOffLeftX, kOffLeftY)));
-    arm(butterBowl, kButterArrowX, kButterArrowY);
-    sounds().cake_add_butter();
+    armItem(butter, kPulseLow, 1.0f, butterBowl);
+    setTouchEnabled(true);
+    showArrow(kButterArrowX, kButterArrowY);
+    speakPrompt(&SoundManager::cake_add_butter);
 }
 
 void CakeMaker::onButterAdded() {
@@ -459,8 +421,7 @@ void CakeMaker::startGrinding() {
 }
 
 void CakeMaker::onMixture_1_Appered() {
-    pointingArrow->stopAllActions();
-    pointingArrow->setVisible(false);
+    hideArrow();
     batter1->runAction(engine::FadeOut::create(kStageFadeOutSeconds));
     batter2->runAction(engine::FadeIn::create(kStageFadeInSeconds));
     scheduleOnce(&CakeMaker::onMixture_2_Appered, kStageSeconds);
@@ -482,22 +443,16 @@ void CakeMaker::onMixture_3_Appered() {
     scheduleOnce(&CakeMaker::nextBtnPressed, kLeaveDelaySeconds);
 }
 
-engine::Rect CakeMaker::getRectForSprite(engine::Sprite* sprite) const {
-    const engine::Point at = sprite->position();
-    const engine::Size size = sprite->contentSize();
-    return {at.x - size.width * 0.5f, at.y - size.height * 0.5f, size.width, size.height};
-}
-
 // --- Navigation -----------------------------------------------------------------------------
 
 void CakeMaker::nextBtnPressed() {
-    engine::Director::shared().replaceScene(
-        engine::TransitionMoveInR::create(kTransitionSeconds, BakingScene::scene()));
-    sounds().playButtonClick();
+    moveOnTo(BakingScene::scene());
 }
 
 void CakeMaker::prevBtnPressed() {
-    engine::Director::shared().replaceScene(
-        engine::TransitionMoveInL::create(kTransitionSeconds, GamesSelection::scene()));
-    sounds().playButtonClick();
+    moveBackTo(GamesSelection::scene());
+}
+
+TouchTarget CakeMaker::waitingFor() const {
+    return armedTarget();
 }

@@ -55,10 +55,10 @@ public:
     void onMixture_2_Appered();
     void onMixture_3_Appered();
 
-    engine::Rect getRectForSprite(engine::Sprite* sprite) const;
-
     void nextBtnPressed() override;
     void prevBtnPressed() override;
+    // The ingredient the armed step waits for a tap on; nothing between steps.
+    TouchTarget waitingFor() const override;
 
     // Weak: the scene graph owns every node.
     engine::Sprite* milkBottle = nullptr;
@@ -81,7 +81,6 @@ public:
     engine::Sprite* batter1 = nullptr;  // batter stages, children of bowlBack
     engine::Sprite* batter2 = nullptr;
     engine::Sprite* batter3 = nullptr;
-    engine::Sprite* pointingArrow = nullptr;
     int step = 0;
 
 protected:
@@ -91,11 +90,6 @@ private:
     // A sprite on `parent` at (w × fx, h × fy) of the parent's frame size.
     engine::Sprite* place(const char* picture, engine::Node* parent, engine::Size frame, double fx,
                           double fy, int zOrder = 0);
-    // The shared step arming: pulse, touch on, arrow shown at a background fraction.
-    void arm(engine::Sprite* pulsing, double arrowX, double arrowY);
-    // The shared step start: actions stopped, arrow hidden, touch off, sequence run.
-    void take(engine::Sprite* stopped, engine::Sprite* moving, engine::FiniteTimeAction* sequence,
-              int nextStep);
     // Rotate upright, then move home; the ingredient's trip back after pouring.
     static engine::FiniteTimeAction* backHome(engine::Point home);
     engine::FiniteTimeAction* pourSequence(double moveSeconds, double holdSeconds,

@@ -9,7 +9,7 @@
 #include "PlayGameScene.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 constexpr double kBannerSlideSeconds = 0.3;

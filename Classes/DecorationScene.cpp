@@ -47,7 +47,6 @@ constexpr int kUtensilZ = 4;
 constexpr int kBurstZ = 50;
 constexpr int kCategoryMenuZ = 150;
 constexpr int kPickerZ = 25;  // in this layer, above the background
-constexpr int kSceneOutsideEndGame = -1;
 
 enum class IdleAnimation { Wobble, Pulse };
 
@@ -114,17 +113,21 @@ void setCurrentMenuEnabled(bool enabled) {
 
 }  // namespace
 
-engine::Scene* DecorationScene::scene() {
+engine::Scene* DecorationScene::scene(Kitchen kitchen) {
     engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create());
+    scene->addChild(create(kitchen));
     return scene;
 }
 
-DecorationScene* DecorationScene::create() {
-    return engine::createAutoreleased<DecorationScene>();
+DecorationScene* DecorationScene::create(Kitchen kitchen) {
+    return engine::createAutoreleased<DecorationScene>(kitchen);
 }
 
 bool DecorationScene::init() {
+    return init(Kitchen::Fresh);
+}
+
+bool DecorationScene::init(Kitchen kitchen) {
     // The base initialiser would switch the keypad on; the back key does nothing here.
     if (!engine::Layer::init()) return false;
     GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
@@ -132,10 +135,14 @@ bool DecorationScene::init() {
     SoundManager::sharedSoundManager()->playBackgroundMusic(kBackgroundMusic);
 
     GameManager* manager = gameManager();
-    manager->currentScene = kSceneOutsideEndGame;
+    manager->currentScene = GameManager::kOtherSceneMarker;
     // Set only now, after setBackground has read the previous scene's value.
     manager->showIconsBanner = true;
     Player* player = manager->player.get();
+    if (kitchen == Kitchen::AsLeft) {
+        showPlayerChoices();
+        return true;
+    }
     player->selectedBowl = nullptr;
     player->placedCandies->removeAllObjects();
     player->selectedCupboard = nullptr;
@@ -202,6 +209,13 @@ void DecorationScene::addDefaultBGEWlements() {
         piece->setPosition(positionFor(slot, piece));
         background->addChild(piece, table.z);
     }
+}
+
+void DecorationScene::showPlayerChoices() {
+    for (Slot slot : {Slot::Cupboard, Slot::Frame, Slot::Oven, Slot::Wallpaper, Slot::Window}) {
+        if (BaseItem* chosen = chosenFor(slot)) showPiece(slot, chosen);
+    }
+    showUtensils();
 }
 
 void DecorationScene::startupCallBAck() {
@@ -300,14 +314,17 @@ void DecorationScene::placeSinglePiece(Slot slot, BaseItem* item) {
             break;
     }
 
+    showPiece(slot, item);
+    addBurstsFor(slot);
+    playRandomSound();
+}
+
+void DecorationScene::showPiece(Slot slot, BaseItem* item) {
     engine::Sprite*& field = spriteFieldFor(slot);
     if (field) field->removeFromParentAndCleanup(true);
     // Placed once it exists: the wallpaper's place depends on its picture's height.
     field = addPiece(item, engine::Point(), kSlots[static_cast<int>(slot)].z);
     field->setPosition(positionFor(slot, field));
-
-    addBurstsFor(slot);
-    playRandomSound();
 }
 
 void DecorationScene::utencilsButtonCliked(BaseItem* item) {
@@ -323,21 +340,25 @@ void DecorationScene::utencilsButtonCliked(BaseItem* item) {
         player->selectedUtencil2 = utensil;
     }
 
+    showUtensils();
+    addBurst(firstUtensilSprite->position(), kBurstSeconds);
+    if (secondUtensilSprite) addBurst(secondUtensilSprite->position(), kBurstSeconds);
+    playRandomSound();
+}
+
+void DecorationScene::showUtensils() {
+    const Player* player = gameManager()->player.get();
+    if (!player->selectedUtencil1) return;
     if (firstUtensilSprite) firstUtensilSprite->removeFromParentAndCleanup(true);
     firstUtensilSprite =
         addPiece(player->selectedUtencil1, fraction(kFirstUtensilXFraction, kFirstUtensilYFraction),
                  kUtensilZ);
-    addBurst(firstUtensilSprite->position(), kBurstSeconds);
-
-    if (player->selectedUtencil2) {
-        if (secondUtensilSprite) secondUtensilSprite->removeFromParentAndCleanup(true);
-        const engine::Point first = firstUtensilSprite->position();
-        const float offset = kSecondUtensilOffsetWidths * firstUtensilSprite->contentSize().width;
-        secondUtensilSprite =
-            addPiece(player->selectedUtencil2, engine::Point(first.x + offset, first.y), kUtensilZ);
-        addBurst(secondUtensilSprite->position(), kBurstSeconds);
-    }
-    playRandomSound();
+    if (!player->selectedUtencil2) return;
+    if (secondUtensilSprite) secondUtensilSprite->removeFromParentAndCleanup(true);
+    const engine::Point first = firstUtensilSprite->position();
+    const float offset = kSecondUtensilOffsetWidths * firstUtensilSprite->contentSize().width;
+    secondUtensilSprite =
+        addPiece(player->selectedUtencil2, engine::Point(first.x + offset, first.y), kUtensilZ);
 }
 
 engine::Sprite* DecorationScene::addPiece(BaseItem* item, engine::Point position, int z) {
@@ -420,6 +441,25 @@ void DecorationScene::addBurstsFor(Slot slot) {
         case Slot::Utensils:
             break;
     }
+}
+
+BaseItem* DecorationScene::chosenFor(Slot slot) {
+    const Player* player = gameManager()->player.get();
+    switch (slot) {
+        case Slot::Cupboard:
+            return player->selectedCupboard;
+        case Slot::Frame:
+            return player->selectedFrame;
+        case Slot::Oven:
+            return player->selectedOven;
+        case Slot::Wallpaper:
+            return player->selectedWallpaper;
+        case Slot::Window:
+            return player->selectedWindow;
+        case Slot::Utensils:
+            break;
+    }
+    return nullptr;
 }
 
 engine::Sprite*& DecorationScene::spriteFieldFor(Slot slot) {

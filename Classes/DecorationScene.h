@@ -13,10 +13,15 @@
 
 class DecorationScene : public BaseScene {
 public:
-    static engine::Scene* scene();
-    static DecorationScene* create();
+    // A fresh kitchen (the main menu's way in) or the kitchen as the child left it, with
+    // every choice of the player record shown (the way back from the dish selection).
+    enum class Kitchen { Fresh, AsLeft };
+
+    static engine::Scene* scene(Kitchen kitchen = Kitchen::Fresh);
+    static DecorationScene* create(Kitchen kitchen = Kitchen::Fresh);
 
     bool init() override;
+    bool init(Kitchen kitchen);
     void nextBtnPressed() override;
     void prevBtnPressed() override;
 
@@ -70,11 +75,19 @@ private:
     void openPicker(Slot slot);
     // Records `item` for one of the single-piece slots and rebuilds its sprite.
     void placeSinglePiece(Slot slot, BaseItem* item);
+    // Every choice of the player record in place of the default pieces, without bursts.
+    void showPlayerChoices();
+    // Shows `item` in a single-piece slot, in place of what the slot showed.
+    void showPiece(Slot slot, BaseItem* item);
+    // Shows the player's utensils in their two places, in place of what they showed.
+    void showUtensils();
     // A new sprite of `item`'s in-game picture added to the background at `z`.
     engine::Sprite* addPiece(BaseItem* item, engine::Point position, int z);
     void addBurst(engine::Point position, float durationSeconds);
     void addBurstsFor(Slot slot);
     engine::Sprite*& spriteFieldFor(Slot slot);
+    // The player record's choice for a single-piece slot; null when none was made.
+    static BaseItem* chosenFor(Slot slot);
     engine::Point positionFor(Slot slot, const engine::Sprite* piece) const;
     engine::Point fraction(float xFraction, float yFraction) const;
 };

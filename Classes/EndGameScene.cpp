@@ -73,8 +73,7 @@ constexpr double kToppingX = 0.502;  // of the cake's own size
 constexpr double kToppingY = 0.55;
 constexpr Placement kToppingTray{0.91, 0.1, 13};
 
-// --- Scene marker and timings --------------------------------------------------------------
-constexpr int kEndGameSceneMarker = 4;
+// --- Timings -------------------------------------------------------------------------------
 constexpr double kPhotoDelaySeconds = 1.0;
 constexpr double kMoveInSeconds = 0.5;
 constexpr float kStarsSeconds = 5.0f;
@@ -100,7 +99,7 @@ bool EndGameScene::init() {
     GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
     setKeypadEnabled(true);
     setContents();
-    GameManager::sharedGameManager()->currentScene = kEndGameSceneMarker;
+    GameManager::sharedGameManager()->currentScene = GameManager::kEndGameSceneMarker;
     PelkoAdServiceX::sharedPelkoAdServiceX()->PAS_ShowInterstitial("game_end");
     return true;
 }

@@ -51,7 +51,9 @@ public:
     bool isRateUsDecided = false;                  // launchRateUsAutoPopUp has decided in this run
     engine::Menu* currentMenu = nullptr;           // the current screen's button menu; weak
     int selectedGame = 0;                          // 1 = juice, 2 = noodles, 3 = cake
-    int currentScene = 0;                          // 4 on the end-of-game scene, -1 on the others
+    static constexpr int kEndGameSceneMarker = 4;  // currentScene on the end-of-game scene
+    static constexpr int kOtherSceneMarker = -1;   // currentScene on every other screen
+    int currentScene = 0;                          // one of the two markers; 0 before any
     bool isSoundMuted = false;                     // music paused by the sound button
     engine::RefPtr<engine::Array> soundsData;      // Sound records
     engine::RefPtr<engine::Array> cupboardData;    // Cupboard records

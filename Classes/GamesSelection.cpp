@@ -38,7 +38,6 @@ constexpr int kCardMenuZ = 150;
 constexpr int kJuiceGame = 1;
 constexpr int kNoodleGame = 2;
 constexpr int kCakeGame = 3;
-constexpr int kOtherSceneMarker = -1;
 constexpr double kMoveInSeconds = 0.5;
 
 }  // namespace
@@ -57,7 +56,7 @@ bool GamesSelection::init() {
     // The banner follows the flag the previous screen left; from here on it is shown.
     setContents();
     GameManager* game = GameManager::sharedGameManager();
-    game->currentScene = kOtherSceneMarker;
+    game->currentScene = GameManager::kOtherSceneMarker;
     game->showIconsBanner = true;
     Player* player = game->player.get();
     player->selectedBowl = nullptr;
@@ -137,7 +136,7 @@ TouchTarget GamesSelection::waitingFor() const {
 void GamesSelection::nextBtnPressed() {}
 
 void GamesSelection::prevBtnPressed() {
-    engine::Director::shared().replaceScene(
-        engine::TransitionMoveInL::create(kMoveInSeconds, DecorationScene::scene()));
+    engine::Director::shared().replaceScene(engine::TransitionMoveInL::create(
+        kMoveInSeconds, DecorationScene::scene(DecorationScene::Kitchen::AsLeft)));
     SoundManager::sharedSoundManager()->playButtonClick();
 }

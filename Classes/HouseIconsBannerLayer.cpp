@@ -9,10 +9,10 @@
 #include "JavaStaticCall.h"
 #include "PelkoAdServiceX.h"
 #include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/TextureCache.h"
 
 namespace {
 // Layout, as fractions of the banner's width (bw) and height (bh).

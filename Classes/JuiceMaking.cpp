@@ -7,19 +7,14 @@
 #include <cassert>
 #include <vector>
 
-#include "ActionsManager.h"
 #include "GameManager.h"
 #include "GamesSelection.h"
-#include "GoogleAnalyticsX.h"
 #include "JuicePouringScene.h"
 #include "SoundManager.h"
 #include "engine/action/Actions.h"
-#include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/TextureCache.h"
-#include "engine/scene/Transitions.h"
 
 namespace {
 
@@ -27,7 +22,6 @@ namespace {
 constexpr const char* kScreenName = "Juice Making";
 constexpr const char* kBackground = "Images/6_JuiceMaking/bg_juice.png";
 constexpr const char* kJugPicture = "6_JuiceMaking/jug.png";
-constexpr const char* kArrowPicture = "BaseScene/pointing_arrow.png";
 constexpr const char* kShadowPicture = "9_NoodlesBowlScene/shadow.png";
 constexpr const char* kIceBowlPicture = "6_JuiceMaking/ice/ice_bowl.png";
 constexpr const char* kIcePicture = "6_JuiceMaking/ice/ice.png";
@@ -67,7 +61,6 @@ constexpr double kButtonArrowX = 0.74, kButtonArrowY = 0.4;
 // --- Z-orders ------------------------------------------------------------------------
 constexpr int kJugZ = 2;  // in front of the machine while it pours
 constexpr int kMachineZ = 1;
-constexpr int kArrowZ = 200;
 constexpr int kButtonMenuZ = 1;
 constexpr int kParticlesZ = 0;
 
@@ -80,7 +73,6 @@ constexpr int kButtonStep = 9;
 // --- Timing (seconds) and motion -----------------------------------------------------
 constexpr double kStartupDelay = 1.0;
 constexpr double kWaterPromptDelay = 1.0;
-constexpr float kPulseSeconds = 0.7f;
 constexpr float kJugPulseScale = 0.95f;
 constexpr float kBowlPulseScale = 0.98f;
 constexpr double kLidOpenSeconds = 0.7, kLidOpenDegrees = 90;
@@ -103,7 +95,6 @@ constexpr unsigned kJuiceLoops = 12;  // 5 frames × 0.1 s × 12 = 6 s
 constexpr double kIngredientsFadeSeconds = 1.0;
 constexpr double kMachineRunSeconds = 6.0;
 constexpr double kLeaveDelay = 1.0;
-constexpr double kTransitionSeconds = 0.5;
 
 }  // namespace
 
@@ -116,12 +107,9 @@ engine::Scene* JuiceMaking::scene() {
 }
 
 bool JuiceMaking::init() {
-    // The engine layer directly: the icon banner keeps the dish selection's setting.
-    if (!Layer::init()) return false;
-    GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
-    setKeypadEnabled(true);
+    if (!initActivity(kScreenName)) return false;
     setContents();
-    GameManager::sharedGameManager()->currentScene = -1;
+    GameManager::sharedGameManager()->currentScene = GameManager::kOtherSceneMarker;
     return true;
 }
 
@@ -139,12 +127,7 @@ void JuiceMaking::addIngredients() {
     waterJug->setPosition(onBackground(kJugX, kJugY));
     background->addChild(waterJug, kJugZ);
 
-    pointingArrow = engine::Sprite::create(kArrowPicture);
-    const engine::Point arrow = onBackground(kFirstArrowX, kFirstArrowY);
-    pointingArrow->setPosition(arrow);
-    background->addChild(pointingArrow, kArrowZ);
-    pointingArrow->runAction(
-        ActionsManager::getRepeatingUpDownAction(arrow.y, arrow.y + 20, arrow.x));
+    showArrow(kFirstArrowX, kFirstArrowY);
 
     jugShadow = engine::Sprite::create(kShadowPicture);
     jugShadow->setPosition(onBackground(kJugShadowX, kJugShadowY));
@@ -197,10 +180,10 @@ void JuiceMaking::addIngredients() {
     // A menu item, so the button reacts even while the layer's touch is off; the press is
     // refused until the button's step.
     machineButtonSprite = engine::Sprite::create(kButtonOffPicture);
-    engine::MenuItemSprite* button = engine::MenuItemSprite::create(
-        machineButtonSprite, machineButtonSprite, this, &JuiceMaking::onMachineBtnClicked);
-    button->setPosition(onMachine(kButtonX, kButtonY));
-    engine::Menu* buttonMenu = engine::Menu::create({button});
+    machineButton = engine::MenuItemSprite::create(machineButtonSprite, machineButtonSprite, this,
+                                                   &JuiceMaking::onMachineBtnClicked);
+    machineButton->setPosition(onMachine(kButtonX, kButtonY));
+    engine::Menu* buttonMenu = engine::Menu::create({machineButton});
     buttonMenu->setPosition(0, 0);
     juiceMachine->addChild(buttonMenu, kButtonMenuZ);
 }
@@ -208,26 +191,23 @@ void JuiceMaking::addIngredients() {
 void JuiceMaking::StartupCallBack() {
     SoundManager::sharedSoundManager()->juice_lets_make_juice();
     setTouchEnabled(true);
-    waterJug->runAction(
-        ActionsManager::getRepeatingScaleAction(kPulseSeconds, kJugPulseScale, 1.0f));
+    armItem(waterJug, kJugPulseScale);
     step = kWaterStep;
     scheduleOnce(&JuiceMaking::addWaterSound, kWaterPromptDelay);
 }
 
 void JuiceMaking::addWaterSound() {
-    SoundManager::sharedSoundManager()->juice_add_water();
+    speakPrompt(&SoundManager::juice_add_water);
 }
 
-void JuiceMaking::showArrowAt(engine::Point position) {
-    pointingArrow->setVisible(true);
-    pointingArrow->setPosition(position);
-    pointingArrow->runAction(
-        ActionsManager::getRepeatingUpDownAction(position.y, position.y + 20, position.x));
-}
-
-void JuiceMaking::hideArrow() {
-    pointingArrow->stopAllActions();
-    pointingArrow->setVisible(false);
+engine::FiniteTimeAction* JuiceMaking::dropIntoJar(double holdSeconds,
+                                                   void (JuiceMaking::*dropped)()) {
+    return engine::Sequence::create({
+        engine::MoveTo::create(kDropSeconds, onBackground(kAboveJarX, kAboveJarY)),
+        engine::ScaleTo::create(holdSeconds, 1.0f),
+        engine::MoveTo::create(kDropSeconds, onBackground(kInJarX, kInJarY)),
+        engine::CallFunc::create(this, dropped),
+    });
 }
 
 void JuiceMaking::openLid() {
@@ -245,45 +225,28 @@ void JuiceMaking::touchesBegan(const engine::TouchSet& touches) {
     const engine::Point p = background->convertTouchToNodeSpace(touches.front());
 
     if (step == kWaterStep && waterJug->boundingBox().containsPoint(p)) {
-        waterJug->stopAllActions();
-        hideArrow();
         jugShadow->runAction(engine::FadeOut::create(kShadowFadeOutSeconds));
-        setTouchEnabled(false);
-        waterJug->runAction(engine::Sequence::create({
-            engine::MoveTo::create(kJugToMachineSeconds, onBackground(kPourX, kPourY)),
-            engine::RotateTo::create(kJugTiltSeconds, kJugTiltDegrees),
-            engine::CallFunc::create(this, &JuiceMaking::addWater),
-            engine::ScaleTo::create(kPourHoldSeconds, 1.0f),
-            engine::CallFunc::create(this, &JuiceMaking::onWaterAddedActionEnd),
-        }));
+        takeStep(waterJug, waterJug,
+                 engine::Sequence::create({
+                     engine::MoveTo::create(kJugToMachineSeconds, onBackground(kPourX, kPourY)),
+                     engine::RotateTo::create(kJugTiltSeconds, kJugTiltDegrees),
+                     engine::CallFunc::create(this, &JuiceMaking::addWater),
+                     engine::ScaleTo::create(kPourHoldSeconds, 1.0f),
+                     engine::CallFunc::create(this, &JuiceMaking::onWaterAddedActionEnd),
+                 }));
         openLid();
     }
     if (step == kStrawberryStep && strawberries->boundingBox().containsPoint(p)) {
-        strawberryBasket->stopAllActions();
-        setTouchEnabled(false);
-        hideArrow();
         machineCap->stopAllActions();
         openLid();
-        strawberries->runAction(engine::Sequence::create({
-            engine::MoveTo::create(kDropSeconds, onBackground(kAboveJarX, kAboveJarY)),
-            engine::ScaleTo::create(kStrawberryHoldSeconds, 1.0f),
-            engine::MoveTo::create(kDropSeconds, onBackground(kInJarX, kInJarY)),
-            engine::CallFunc::create(this, &JuiceMaking::onStrawberryAdded),
-        }));
+        takeStep(strawberryBasket, strawberries,
+                 dropIntoJar(kStrawberryHoldSeconds, &JuiceMaking::onStrawberryAdded));
         step = kIceStep;
     }
     if (step == kIceStep && ice->boundingBox().containsPoint(p)) {
-        iceBowl->stopAllActions();
-        hideArrow();
-        setTouchEnabled(false);
         machineCap->stopAllActions();
         openLid();
-        ice->runAction(engine::Sequence::create({
-            engine::MoveTo::create(kDropSeconds, onBackground(kAboveJarX, kAboveJarY)),
-            engine::ScaleTo::create(kIceHoldSeconds, 1.0f),
-            engine::MoveTo::create(kDropSeconds, onBackground(kInJarX, kInJarY)),
-            engine::CallFunc::create(this, &JuiceMaking::onIceAdded),
-        }));
+        takeStep(iceBowl, ice, dropIntoJar(kIceHoldSeconds, &JuiceMaking::onIceAdded));
         step = kButtonStep;
     }
 }
@@ -295,11 +258,8 @@ void JuiceMaking::touchesEnded(const engine::TouchSet&) {}
 void JuiceMaking::addWater() {
     SoundManager::sharedSoundManager()->play_waterPouring();
     schedule(&JuiceMaking::clippingWater, kWaterTickSeconds);
-    engine::ParticleSystem* water = engine::ParticleSystem::create(kWaterParticles);
-    water->setPosition(onBackground(kStreamX, kStreamY));
-    water->setScale(1.0f / engine::Director::shared().contentScaleFactor());
-    background->addChild(water, kParticlesZ);
-    water->setDuration(static_cast<float>(kWaterParticleSeconds));
+    pourParticles(kWaterParticles, onBackground(kStreamX, kStreamY), kWaterParticleSeconds,
+                  kParticlesZ);
 }
 
 void JuiceMaking::clippingWater() {
@@ -321,10 +281,10 @@ void JuiceMaking::onWaterAddedActionEnd() {
 
 void JuiceMaking::enableStranrryMode() {
     step = kStrawberryStep;
-    strawberryBasket->runAction(
-        ActionsManager::getRepeatingScaleAction(kPulseSeconds, kBowlPulseScale, 1.0f));
+    armItem(strawberries, kBowlPulseScale, 1.0f, strawberryBasket);
     setTouchEnabled(true);
-    showArrowAt(onBackground(kBasketArrowX, kBasketArrowY));
+    showArrow(kBasketArrowX, kBasketArrowY);
+    rememberPrompt(&SoundManager::juice_add_straberry);  // spoken as the jug went home
 }
 
 void JuiceMaking::onStrawberryAdded() {
@@ -334,22 +294,23 @@ void JuiceMaking::onStrawberryAdded() {
 
 void JuiceMaking::enableIceMode() {
     step = kIceStep;
-    iceBowl->runAction(
-        ActionsManager::getRepeatingScaleAction(kPulseSeconds, kBowlPulseScale, 1.0f));
+    armItem(ice, kBowlPulseScale, 1.0f, iceBowl);
     setTouchEnabled(true);
-    showArrowAt(onBackground(kIceArrowX, kIceArrowY));
-    SoundManager::sharedSoundManager()->juice_add_ice();
+    showArrow(kIceArrowX, kIceArrowY);
+    speakPrompt(&SoundManager::juice_add_ice);
 }
 
 void JuiceMaking::onIceAdded() {
     closeLid();
     scheduleOnce(&JuiceMaking::enableTouch, 0);
     step = kButtonStep;
-    showArrowAt(onBackground(kButtonArrowX, kButtonArrowY));
+    showArrow(kButtonArrowX, kButtonArrowY);
 }
 
 void JuiceMaking::enableTouch() {
     setTouchEnabled(true);
+    // The button does not pulse; only an idle hint makes it.
+    awaitItem(machineButton, kHintPulseLowScale);
 }
 
 // The ice tap sets the button's step while the ice is still falling; the step is armed, and
@@ -359,6 +320,7 @@ void JuiceMaking::onMachineBtnClicked() {
     if (isMachineRunning || step != kButtonStep || !isTouchEnabled()) return;
     SoundManager::sharedSoundManager()->play_grinderCake();
     hideArrow();
+    endStep();
     isMachineRunning = true;
     machineButtonSprite->setTexture(kButtonOnPicture);
 
@@ -382,20 +344,14 @@ void JuiceMaking::onMachineActionEnd() {
     scheduleOnce(&JuiceMaking::nextBtnPressed, kLeaveDelay);
 }
 
-engine::Rect JuiceMaking::getRectForSprite(const engine::Sprite* sprite) const {
-    const engine::Point at = sprite->position();
-    const engine::Size size = sprite->contentSize();
-    return {at.x - size.width * 0.5f, at.y - size.height * 0.5f, size.width, size.height};
-}
-
 void JuiceMaking::nextBtnPressed() {
-    engine::Director::shared().replaceScene(
-        engine::TransitionMoveInR::create(kTransitionSeconds, JuicePouringScene::scene()));
-    SoundManager::sharedSoundManager()->playButtonClick();
+    moveOnTo(JuicePouringScene::scene());
 }
 
 void JuiceMaking::prevBtnPressed() {
-    engine::Director::shared().replaceScene(
-        engine::TransitionMoveInL::create(kTransitionSeconds, GamesSelection::scene()));
-    SoundManager::sharedSoundManager()->playButtonClick();
+    moveBackTo(GamesSelection::scene());
+}
+
+TouchTarget JuiceMaking::waitingFor() const {
+    return armedTarget();
 }

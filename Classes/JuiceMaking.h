@@ -21,6 +21,8 @@ public:
     void touchesEnded(const engine::TouchSet& touches) override;
     void nextBtnPressed() override;
     void prevBtnPressed() override;
+    // The jug, the strawberries, the ice, then the machine button; nothing between steps.
+    TouchTarget waitingFor() const override;
 
     void setContents();
     void addIngredients();
@@ -39,14 +41,9 @@ public:
     void onMachineBtnClicked();
     void onMachineActionEnd();
 
-    // The sprite's untransformed rectangle around its position (kept for the shared shape;
-    // the taps here test the real bounding boxes).
-    engine::Rect getRectForSprite(const engine::Sprite* sprite) const;
-
     // Nodes are weak: the scene graph owns them.
     engine::Sprite* waterJug = nullptr;
     engine::Sprite* jugShadow = nullptr;
-    engine::Sprite* pointingArrow = nullptr;
     engine::Sprite* machineCap = nullptr;        // child of juiceMachine
     engine::Sprite* strawberryBasket = nullptr;  // pulses in the strawberry step
     engine::Sprite* strawberries = nullptr;      // tapped in the strawberry step
@@ -55,6 +52,7 @@ public:
     engine::Sprite* ice = nullptr;                  // tapped in the ice step
     engine::Sprite* juiceAnimation = nullptr;       // child of juiceMachine
     engine::Sprite* machineButtonSprite = nullptr;  // the button item's picture
+    engine::MenuItem* machineButton = nullptr;      // pressed in the last step
     engine::ProgressTimer* waterFill = nullptr;     // child of juiceMachine
     bool isMachineRunning = false;
     int step = 0;  // 6 water, 7 strawberries, 8 ice, 9 button
@@ -63,8 +61,8 @@ protected:
     ~JuiceMaking() override = default;
 
 private:
-    void showArrowAt(engine::Point position);
-    void hideArrow();
+    // Over the jar, a pause, down into it, then `dropped`: the strawberries' and the ice's way.
+    engine::FiniteTimeAction* dropIntoJar(double holdSeconds, void (JuiceMaking::*dropped)());
     void openLid();
     void closeLid();
 };

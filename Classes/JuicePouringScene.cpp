@@ -10,15 +10,11 @@
 #include "EndGameScene.h"
 #include "GameManager.h"
 #include "Glass.h"
-#include "GoogleAnalyticsX.h"
 #include "JuiceMaking.h"
 #include "Player.h"
 #include "SoundManager.h"
 #include "engine/action/Actions.h"
-#include "engine/core/Director.h"
 #include "engine/scene/MenuItem.h"
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Transitions.h"
 
 namespace {
 
@@ -29,7 +25,6 @@ constexpr const char* kJugPicture = "6_JuiceMaking/jug_juice.png";
 constexpr const char* kPlainGlassPicture = "7_JuicePouringScene/default.png";
 constexpr const char* kShadowPicture = "9_NoodlesBowlScene/shadow.png";
 constexpr const char* kJuicePicture = "7_JuicePouringScene/juice.png";
-constexpr const char* kArrowPicture = "BaseScene/pointing_arrow.png";
 constexpr const char* kJuiceParticles = "Particles/juice_strawberry.plist";
 constexpr const char* kSparkleParticles = "Particles/blue_particle.plist";
 
@@ -59,22 +54,21 @@ constexpr int kJugZ = 2;
 constexpr int kGlassZ = 1;
 constexpr int kShadowZ = 0;
 constexpr int kGlassesMenuZ = 1;
-constexpr int kArrowZ = 200;
 constexpr int kJuiceParticlesZ = 0;
 constexpr int kSparkleZ = 50;
 constexpr float kJugRestScale = 0.85f;
 constexpr float kJugPulseScale = 0.8f;
 constexpr float kGlassButtonScale = 0.7f;
+constexpr std::size_t kFrontGlass = 2;  // stands before the other two
 constexpr float kGlassShadowScale = 0.85f;
 
 // --- Steps ---------------------------------------------------------------------------
 constexpr int kJugStep = 6;
-constexpr int kDoneStep = -1;
+constexpr int kDoneStep = -1;  // a step number, not the scene marker
 
 // --- Timing (seconds) and motion -----------------------------------------------------
 constexpr double kStartupDelay = 1.0;
 constexpr double kJugSlideInSeconds = 0.7;
-constexpr float kPulseSeconds = 0.7f;
 constexpr double kJugToGlassSeconds = 1.0;
 constexpr double kJugTiltSeconds = 0.7, kJugTiltDegrees = 90;
 constexpr double kPourHoldSeconds = 3.0;
@@ -85,7 +79,6 @@ constexpr double kJuiceTickSeconds = 0.01;  // once a frame at most: full after 
 constexpr double kJuiceTickPercent = 0.85;
 constexpr double kSparkleSeconds = 1.0;
 constexpr float kNextSwayPoints = 20;
-constexpr double kTransitionSeconds = 0.5;
 
 }  // namespace
 
@@ -99,11 +92,9 @@ engine::Scene* JuicePouringScene::scene() {
 
 // The earlier glass choice is kept: leaving without a tap serves the last glass again.
 bool JuicePouringScene::init() {
-    if (!Layer::init()) return false;
-    GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
-    setKeypadEnabled(true);
+    if (!initActivity(kScreenName)) return false;
     setContents();
-    GameManager::sharedGameManager()->currentScene = -1;
+    GameManager::sharedGameManager()->currentScene = GameManager::kOtherSceneMarker;
     return true;
 }
 
@@ -147,12 +138,7 @@ void JuicePouringScene::addIngredients() {
     juiceJug->runAction(
         engine::MoveTo::create(kJugSlideInSeconds, onBackground(kJugRestX, kJugRestY)));
 
-    pointingArrow = engine::Sprite::create(kArrowPicture);
-    const engine::Point arrow = onBackground(kArrowX, kArrowY);
-    pointingArrow->setPosition(arrow);
-    background->addChild(pointingArrow, kArrowZ);
-    pointingArrow->runAction(
-        ActionsManager::getRepeatingUpDownAction(arrow.y, arrow.y + 20, arrow.x));
+    showArrow(kArrowX, kArrowY);
 }
 
 void JuicePouringScene::addGlasses() {
@@ -174,6 +160,7 @@ void JuicePouringScene::addGlasses() {
     glassesMenu->setPosition(0, 0);
     background->addChild(glassesMenu, kGlassesMenuZ);
     glassesMenu->setEnabled(false);
+    frontGlassButton = items[kFrontGlass];
     for (std::size_t i = 0; i < 3; ++i) {
         items[i]->setScale(kGlassButtonScale);
         const engine::Point at = items[i]->position();
@@ -187,8 +174,7 @@ void JuicePouringScene::addGlasses() {
 
 void JuicePouringScene::StartupCallBack() {
     setTouchEnabled(true);
-    juiceJug->runAction(
-        ActionsManager::getRepeatingScaleAction(kPulseSeconds, kJugPulseScale, kJugRestScale));
+    armItem(juiceJug, kJugPulseScale, kJugRestScale);
     step = kJugStep;
 }
 
@@ -196,27 +182,21 @@ void JuicePouringScene::touchesBegan(const engine::TouchSet& touches) {
     if (touches.empty()) return;
     const engine::Point p = background->convertTouchToNodeSpace(touches.front());
     if (step != kJugStep || !juiceJug->boundingBox().containsPoint(p)) return;
-    pointingArrow->stopAllActions();
-    pointingArrow->setVisible(false);
-    juiceJug->stopAllActions();
-    setTouchEnabled(false);
-    juiceJug->runAction(engine::Sequence::create({
-        engine::MoveTo::create(kJugToGlassSeconds, onBackground(kPourX, kPourY)),
-        engine::RotateTo::create(kJugTiltSeconds, kJugTiltDegrees),
-        engine::CallFunc::create(this, &JuicePouringScene::addWater),
-        engine::ScaleTo::create(kPourHoldSeconds, kJugRestScale),
-        engine::CallFunc::create(this, &JuicePouringScene::onWaterAddedActionEnd),
-    }));
+    takeStep(juiceJug, juiceJug,
+             engine::Sequence::create({
+                 engine::MoveTo::create(kJugToGlassSeconds, onBackground(kPourX, kPourY)),
+                 engine::RotateTo::create(kJugTiltSeconds, kJugTiltDegrees),
+                 engine::CallFunc::create(this, &JuicePouringScene::addWater),
+                 engine::ScaleTo::create(kPourHoldSeconds, kJugRestScale),
+                 engine::CallFunc::create(this, &JuicePouringScene::onWaterAddedActionEnd),
+             }));
     step = kDoneStep;
 }
 
 void JuicePouringScene::addWater() {
     SoundManager::sharedSoundManager()->play_waterPouring();
-    engine::ParticleSystem* juice = engine::ParticleSystem::create(kJuiceParticles);
-    juice->setPosition(onBackground(kStreamX, kStreamY));
-    juice->setScale(1.0f / engine::Director::shared().contentScaleFactor());
-    background->addChild(juice, kJuiceParticlesZ);
-    juice->setDuration(static_cast<float>(kJuiceParticleSeconds));
+    pourParticles(kJuiceParticles, onBackground(kStreamX, kStreamY), kJuiceParticleSeconds,
+                  kJuiceParticlesZ);
     schedule(&JuicePouringScene::clippingWater, kJuiceTickSeconds);
 }
 
@@ -237,19 +217,18 @@ void JuicePouringScene::onWaterAddedActionEnd() {
     nextButton->runAction(ActionsManager::getRepeatingToFroAction(
         at.x, at.x + GameManager::getWidthAdjustedPoint(kNextSwayPoints), at.y));
     glassesMenu->setEnabled(true);
-    SoundManager::sharedSoundManager()->juice_select_favorite_glass();
+    // Any glass will do; the front one is the one the hints offer.
+    awaitItem(frontGlassButton, kGlassButtonScale * kHintPulseLowScale, kGlassButtonScale);
+    speakPrompt(&SoundManager::juice_select_favorite_glass);
 }
 
 void JuicePouringScene::chooseGlass(std::size_t index) {
     Glass* glass = GameManager::sharedGameManager()->glassesData->at<Glass>(index);
     GameManager::sharedGameManager()->player->selectedGlass = glass;
+    awaitNextButton();
     // Same-size pictures: the glass keeps its size, its place and the juice inside.
     servingGlass->setTexture(glass->getInGameImageName()->text(), engine::Sprite::SizeRule::Keep);
-    engine::ParticleSystem* sparkles = engine::ParticleSystem::create(kSparkleParticles);
-    sparkles->setPosition(servingGlass->position());
-    sparkles->setScale(1.0f / engine::Director::shared().contentScaleFactor());
-    background->addChild(sparkles, kSparkleZ);
-    sparkles->setDuration(static_cast<float>(kSparkleSeconds));
+    pourParticles(kSparkleParticles, servingGlass->position(), kSparkleSeconds, kSparkleZ);
 }
 
 void JuicePouringScene::onGlass_1_clicked() {
@@ -264,20 +243,14 @@ void JuicePouringScene::onGlass_3_clicked() {
     chooseGlass(2);
 }
 
-engine::Rect JuicePouringScene::getRectForSprite(const engine::Sprite* sprite) const {
-    const engine::Point at = sprite->position();
-    const engine::Size size = sprite->contentSize();
-    return {at.x - size.width * 0.5f, at.y - size.height * 0.5f, size.width, size.height};
-}
-
 void JuicePouringScene::nextBtnPressed() {
-    engine::Director::shared().replaceScene(
-        engine::TransitionMoveInR::create(kTransitionSeconds, EndGameScene::scene()));
-    SoundManager::sharedSoundManager()->playButtonClick();
+    moveOnTo(EndGameScene::scene());
 }
 
 void JuicePouringScene::prevBtnPressed() {
-    engine::Director::shared().replaceScene(
-        engine::TransitionMoveInL::create(kTransitionSeconds, JuiceMaking::scene()));
-    SoundManager::sharedSoundManager()->playButtonClick();
+    moveBackTo(JuiceMaking::scene());
+}
+
+TouchTarget JuicePouringScene::waitingFor() const {
+    return armedTarget();
 }

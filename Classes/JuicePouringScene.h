@@ -20,6 +20,8 @@ public:
     void touchesBegan(const engine::TouchSet& touches) override;
     void nextBtnPressed() override;
     void prevBtnPressed() override;
+    // The jug, then a glass to choose, then the next button; nothing while it pours.
+    TouchTarget waitingFor() const override;
 
     void setContents();
     void addIngredients();
@@ -36,17 +38,13 @@ public:
     void onGlass_2_clicked();
     void onGlass_3_clicked();
 
-    // The sprite's untransformed rectangle around its position (kept for the shared shape;
-    // the jug tap tests its real bounding box).
-    engine::Rect getRectForSprite(const engine::Sprite* sprite) const;
-
     // Nodes are weak: the scene graph owns them.
-    engine::Sprite* juiceJug = nullptr;      // flipped, rest scale 0.85
-    engine::Sprite* servingGlass = nullptr;  // takes the chosen glass's picture
-    engine::Menu* glassesMenu = nullptr;     // disabled until the pour is over
-    engine::Sprite* pointingArrow = nullptr;
-    engine::ProgressTimer* juiceFill = nullptr;  // child of servingGlass
-    int step = 0;                                // 6 until the jug is tapped, then -1
+    engine::Sprite* juiceJug = nullptr;            // flipped, rest scale 0.85
+    engine::Sprite* servingGlass = nullptr;        // takes the chosen glass's picture
+    engine::Menu* glassesMenu = nullptr;           // disabled until the pour is over
+    engine::MenuItem* frontGlassButton = nullptr;  // the glass offered to a hesitant child
+    engine::ProgressTimer* juiceFill = nullptr;    // child of servingGlass
+    int step = 0;                                  // 6 until the jug is tapped, then -1
 
 protected:
     ~JuicePouringScene() override = default;

@@ -6,10 +6,10 @@
 
 #include "AppDelegate.h"
 #include "engine/core/Director.h"
-#include "engine/core/DrawingSurface.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/JniLookup.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/render/DrawingSurface.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 

@@ -6,14 +6,11 @@
 #include "ActionsManager.h"
 #include "GameManager.h"
 #include "GamesSelection.h"
-#include "GoogleAnalyticsX.h"
 #include "NoodlesBowlScene.h"
 #include "SoundManager.h"
 #include "engine/action/Actions.h"
-#include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/TextureCache.h"
-#include "engine/scene/Transitions.h"
 
 namespace {
 
@@ -28,7 +25,6 @@ constexpr const char* kSaltPicture = "8_NoodelMakerScene/salt.png";
 constexpr const char* kSaladPlatePicture = "8_NoodelMakerScene/salad_plate.png";
 constexpr const char* kNoodlesPicture = "8_NoodelMakerScene/noodles.png";
 constexpr const char* kNoodlePotPicture = "8_NoodelMakerScene/noodle_pot.png";
-constexpr const char* kArrowPicture = "BaseScene/pointing_arrow.png";
 constexpr const char* kSaladLeftPicture = "8_NoodelMakerScene/salad_1.png";
 constexpr const char* kSaladRightPicture = "8_NoodelMakerScene/salad_2.png";
 constexpr const char* kSaladPiecePicture = "8_NoodelMakerScene/salad_3.png";
@@ -64,9 +60,8 @@ constexpr double kSaladArrowX = 0.63, kSaladArrowY = 0.35;
 constexpr double kPepperArrowX = 0.72, kSaltArrowX = 0.83, kShakerArrowY = 0.5;
 constexpr double kForkArrowX = 0.3, kForkArrowY = 0.5;
 constexpr double kStirBandMinX = 0.22, kStirBandMaxX = 0.42;  // exclusive ends
-constexpr float kArrowBobPoints = 20;
-constexpr int kCookingBowlZ = 1;  // over the fire and every ingredient at z 0
-constexpr int kArrowZ = 200;
+constexpr double kStirStrokeMarginX = 0.02;  // a stroke the scene asks for ends inside the band
+constexpr int kCookingBowlZ = 1;             // over the fire and every ingredient at z 0
 constexpr int kParticlesZ = 0;
 
 // --- Script -------------------------------------------------------------------------------
@@ -89,10 +84,9 @@ constexpr double kBowlNoodlesFadeInSeconds = 0.5;
 constexpr double kNoodleWaterFadeInSeconds = 20.0;
 constexpr double kClearWaterFadeOutSeconds = 5.0;
 constexpr double kForkFlyInSeconds = 1.0;
-constexpr float kPulseSeconds = 0.7f, kPulseLowScale = 0.95f, kPulseRestScale = 1.0f;
+constexpr float kPulseLowScale = 0.95f;
 constexpr float kShimmerSeconds = 0.1f, kShimmerDegrees = 0.7f;
 constexpr float kShimmerLowScale = 0.997f, kShimmerRestScale = 1.0f;
-constexpr double kTransitionSeconds = 0.5;
 
 engine::Sprite* spriteAt(engine::Node* parent, const char* picture, engine::Point position,
                          int zOrder = 0) {
@@ -121,10 +115,9 @@ engine::Scene* NoodleMakerScene::scene() {
 }
 
 bool NoodleMakerScene::init() {
-    if (!Layer::init()) return false;
-    GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
+    if (!initActivity(kScreenName)) return false;
     setContents();
-    GameManager::sharedGameManager()->currentScene = -1;
+    GameManager::sharedGameManager()->currentScene = GameManager::kOtherSceneMarker;
     return true;
 }
 
@@ -136,16 +129,11 @@ void NoodleMakerScene::setContents() {
     scheduleOnce(&NoodleMakerScene::StartupCallBack, kStartupDelaySeconds);
 }
 
-engine::Point NoodleMakerScene::at(double xFraction, double yFraction) const {
-    return engine::Point(static_cast<float>(backgroundSize.width * xFraction),
-                         static_cast<float>(backgroundSize.height * yFraction));
-}
-
 void NoodleMakerScene::addIngredients() {
-    fork = spriteAt(background, kForkPicture, at(kForkStartX, kForkY));
+    fork = spriteAt(background, kForkPicture, onBackground(kForkStartX, kForkY));
     fork->setVisible(false);
 
-    engine::Sprite* fire = spriteAt(background, kFirePicture, at(kFireX, kFireY));
+    engine::Sprite* fire = spriteAt(background, kFirePicture, onBackground(kFireX, kFireY));
     engine::TextureCache& textures = engine::TextureCache::shared();
     engine::Animation* flicker = engine::Animation::create(
         {textures.addImage(kFireSecondPicture), textures.addImage(kFirePicture)}, kFireFrameSeconds,
@@ -153,18 +141,15 @@ void NoodleMakerScene::addIngredients() {
     flicker->setRestoreOriginalFrame(true);
     fire->runAction(engine::Animate::create(flicker));
 
-    pepperShadow = spriteAt(background, kShadowPicture, at(kPepperShadowX, kShadowY));
-    saltShadow = spriteAt(background, kShadowPicture, at(kSaltShadowX, kShadowY));
-    pepperShaker = spriteAt(background, kPepperPicture, at(kPepperHomeX, kShakerHomeY));
-    saltShaker = spriteAt(background, kSaltPicture, at(kSaltHomeX, kShakerHomeY));
-    saladPlate = spriteAt(background, kSaladPlatePicture, at(kSaladPlateX, kSaladPlateY));
-    noodles = spriteAt(background, kNoodlesPicture, at(kNoodlesX, kNoodlesY));
-    spriteAt(background, kNoodlePotPicture, at(kNoodlePotX, kNoodlePotY));
+    pepperShadow = spriteAt(background, kShadowPicture, onBackground(kPepperShadowX, kShadowY));
+    saltShadow = spriteAt(background, kShadowPicture, onBackground(kSaltShadowX, kShadowY));
+    pepperShaker = spriteAt(background, kPepperPicture, onBackground(kPepperHomeX, kShakerHomeY));
+    saltShaker = spriteAt(background, kSaltPicture, onBackground(kSaltHomeX, kShakerHomeY));
+    saladPlate = spriteAt(background, kSaladPlatePicture, onBackground(kSaladPlateX, kSaladPlateY));
+    noodles = spriteAt(background, kNoodlesPicture, onBackground(kNoodlesX, kNoodlesY));
+    spriteAt(background, kNoodlePotPicture, onBackground(kNoodlePotX, kNoodlePotY));
 
-    const engine::Point arrowAt = at(kFirstArrowX, kFirstArrowY);
-    pointingArrow = spriteAt(background, kArrowPicture, arrowAt, kArrowZ);
-    pointingArrow->runAction(ActionsManager::getRepeatingUpDownAction(
-        arrowAt.y, arrowAt.y + kArrowBobPoints, arrowAt.x));
+    showArrow(kFirstArrowX, kFirstArrowY);
 
     const engine::Size p = saladPlate->contentSize();
     const float onPlateY = static_cast<float>(p.height * kSaladOnPlateY);
@@ -172,10 +157,10 @@ void NoodleMakerScene::addIngredients() {
              engine::Point(static_cast<float>(p.width * kSaladLeftOnPlateX), onPlateY));
     spriteAt(saladPlate, kSaladRightPicture,
              engine::Point(static_cast<float>(p.width * kSaladRightOnPlateX), onPlateY));
-    saladPiece = spriteAt(background, kSaladPiecePicture, at(kSaladPieceX, kSaladPieceY));
+    saladPiece = spriteAt(background, kSaladPiecePicture, onBackground(kSaladPieceX, kSaladPieceY));
 
-    engine::Sprite* cookingBowl =
-        spriteAt(background, kCookingBowlPicture, at(kCookingBowlX, kCookingBowlY), kCookingBowlZ);
+    engine::Sprite* cookingBowl = spriteAt(
+        background, kCookingBowlPicture, onBackground(kCookingBowlX, kCookingBowlY), kCookingBowlZ);
     bowlNoodles1 = bowlLayer(cookingBowl, kBowlNoodlesPicture);
     bowlNoodles1->setOpacity(0);
     bowlNoodles2 = bowlLayer(cookingBowl, kBowlNoodlesTopPicture);
@@ -186,46 +171,26 @@ void NoodleMakerScene::addIngredients() {
     noodleWater->setOpacity(0);
 }
 
-void NoodleMakerScene::startPulse(engine::Node* node) {
-    node->runAction(
-        ActionsManager::getRepeatingScaleAction(kPulseSeconds, kPulseLowScale, kPulseRestScale));
-}
-
 void NoodleMakerScene::startShimmer(engine::Node* water) {
     water->runAction(ActionsManager::getRepeatingRotateAction(kShimmerSeconds, kShimmerDegrees));
     water->runAction(ActionsManager::getRepeatingScaleAction(kShimmerSeconds, kShimmerLowScale,
                                                              kShimmerRestScale));
 }
 
-void NoodleMakerScene::showArrow(double xFraction, double yFraction) {
-    const engine::Point position = at(xFraction, yFraction);
-    pointingArrow->setVisible(true);
-    pointingArrow->setPosition(position);
-    pointingArrow->runAction(ActionsManager::getRepeatingUpDownAction(
-        position.y, position.y + kArrowBobPoints, position.x));
-}
-
 void NoodleMakerScene::StartupCallBack() {
     setTouchEnabled(true);
-    startPulse(noodles);
+    armItem(noodles, kPulseLowScale);
     step = kNoodleStep;
     SoundManager::sharedSoundManager()->noodle_add_lets_makeNoodles();
     scheduleOnce(&NoodleMakerScene::addNoodleSound, kNoodleSoundDelaySeconds);
 }
 
 void NoodleMakerScene::addNoodleSound() {
-    SoundManager::sharedSoundManager()->noodle_add_noodles();
+    speakPrompt(&SoundManager::noodle_add_noodles);
 }
 
 engine::Point NoodleMakerScene::touchPoint(const engine::TouchSet& touches) const {
     return background->convertTouchToNodeSpace(touches.front());
-}
-
-engine::Rect NoodleMakerScene::getRectForSprite(const engine::Sprite* sprite) const {
-    const engine::Point position = sprite->position();
-    const engine::Size size = sprite->contentSize();
-    return engine::Rect(position.x - size.width * 0.5f, position.y - size.height * 0.5f, size.width,
-                        size.height);
 }
 
 void NoodleMakerScene::touchesBegan(const engine::TouchSet& touches) {
@@ -235,29 +200,25 @@ void NoodleMakerScene::touchesBegan(const engine::TouchSet& touches) {
     switch (step) {
         case kNoodleStep:
             if (!noodles->boundingBox().containsPoint(p)) return;
-            pointingArrow->stopAllActions();
-            pointingArrow->setVisible(false);
-            noodles->stopAllActions();
-            setTouchEnabled(false);
-            noodles->runAction(engine::Sequence::create({
-                engine::MoveTo::create(kFlySeconds, at(kOverBowlX, kOverBowlY)),
-                engine::CallFunc::create(this, &NoodleMakerScene::onScalingNoodels),
-                engine::MoveTo::create(kFlySeconds, at(kOverBowlX, kNoodlesInBowlY)),
-                engine::CallFunc::create(this, &NoodleMakerScene::onNoodelAdded),
-            }));
+            takeStep(
+                noodles, noodles,
+                engine::Sequence::create({
+                    engine::MoveTo::create(kFlySeconds, onBackground(kOverBowlX, kOverBowlY)),
+                    engine::CallFunc::create(this, &NoodleMakerScene::onScalingNoodels),
+                    engine::MoveTo::create(kFlySeconds, onBackground(kOverBowlX, kNoodlesInBowlY)),
+                    engine::CallFunc::create(this, &NoodleMakerScene::onNoodelAdded),
+                }));
             step = kSaladStep;
             return;
         case kSaladStep:
             if (!saladPiece->boundingBox().containsPoint(p)) return;
-            pointingArrow->stopAllActions();
-            pointingArrow->setVisible(false);
-            saladPlate->stopAllActions();
-            setTouchEnabled(false);
-            saladPiece->runAction(engine::Sequence::create({
-                engine::MoveTo::create(kFlySeconds, at(kOverBowlX, kOverBowlY)),
-                engine::MoveTo::create(kFlySeconds, at(kOverBowlX, kSaladInBowlY)),
-                engine::CallFunc::create(this, &NoodleMakerScene::onSaladAdded),
-            }));
+            takeStep(
+                saladPlate, saladPiece,
+                engine::Sequence::create({
+                    engine::MoveTo::create(kFlySeconds, onBackground(kOverBowlX, kOverBowlY)),
+                    engine::MoveTo::create(kFlySeconds, onBackground(kOverBowlX, kSaladInBowlY)),
+                    engine::CallFunc::create(this, &NoodleMakerScene::onSaladAdded),
+                }));
             step = kPepperStep;
             return;
         case kPepperStep:
@@ -277,9 +238,9 @@ void NoodleMakerScene::touchesBegan(const engine::TouchSet& touches) {
         case kStirStep:
             // Touch stays on while stirring: each stroke must begin on the fork.
             if (!getRectForSprite(fork).containsPoint(p)) return;
-            pointingArrow->stopAllActions();
-            pointingArrow->setOpacity(0);
+            hideArrowForTheVisit();
             isStirring = true;
+            noteCorrectTouch();
             return;
         default:
             return;
@@ -290,21 +251,19 @@ void NoodleMakerScene::takeShakerStep(engine::Sprite* shaker, engine::Sprite* sh
                                       double homeXFraction,
                                       void (NoodleMakerScene::*addParticles)(),
                                       void (NoodleMakerScene::*onAdded)()) {
-    pointingArrow->stopAllActions();
-    pointingArrow->setVisible(false);
-    shaker->stopAllActions();
-    setTouchEnabled(false);
     shadow->runAction(engine::FadeOut::create(kShadowFadeOutSeconds));
     // Tilt over the bowl, sweep right while seasoning, stand up and go home.
-    shaker->runAction(engine::Sequence::create({
-        engine::MoveTo::create(kFlySeconds, at(kShakerTiltX, kShakerTiltY)),
-        engine::RotateTo::create(kShakerTiltSeconds, kShakerTiltDegrees),
-        engine::CallFunc::create(this, addParticles),
-        engine::MoveTo::create(kSeasoningSeconds, at(kShakerSweepEndX, kShakerTiltY)),
-        engine::RotateTo::create(kShakerTiltSeconds, 0),
-        engine::MoveTo::create(kFlySeconds, at(homeXFraction, kShakerHomeY)),
-        engine::CallFunc::create(this, onAdded),
-    }));
+    takeStep(
+        shaker, shaker,
+        engine::Sequence::create({
+            engine::MoveTo::create(kFlySeconds, onBackground(kShakerTiltX, kShakerTiltY)),
+            engine::RotateTo::create(kShakerTiltSeconds, kShakerTiltDegrees),
+            engine::CallFunc::create(this, addParticles),
+            engine::MoveTo::create(kSeasoningSeconds, onBackground(kShakerSweepEndX, kShakerTiltY)),
+            engine::RotateTo::create(kShakerTiltSeconds, 0),
+            engine::MoveTo::create(kFlySeconds, onBackground(homeXFraction, kShakerHomeY)),
+            engine::CallFunc::create(this, onAdded),
+        }));
 }
 
 void NoodleMakerScene::touchesMoved(const engine::TouchSet& touches) {
@@ -314,9 +273,13 @@ void NoodleMakerScene::touchesMoved(const engine::TouchSet& touches) {
     const double width = backgroundSize.width;
     if (!(x > kStirBandMinX * width && x < kStirBandMaxX * width)) return;
     fork->setPosition(p.x, fork->position().y);
+    noteCorrectTouch();
     ++stirCount;
     // Counting only ever goes up by one, so this is the one move that passes the limit.
-    if (stirCount == kStirMovesToFinish + 1) nextBtnPressed();
+    if (stirCount == kStirMovesToFinish + 1) {
+        endStep();
+        nextBtnPressed();
+    }
 }
 
 void NoodleMakerScene::touchesEnded(const engine::TouchSet& touches) {
@@ -336,29 +299,27 @@ void NoodleMakerScene::onNoodelAdded() {
     startShimmer(noodleWater);
     bowlWater->stopAllActions();
     bowlWater->runAction(engine::FadeOut::create(kClearWaterFadeOutSeconds));
-    startPulse(saladPlate);
+    armItem(saladPiece, kPulseLowScale, 1.0f, saladPlate);
     showArrow(kSaladArrowX, kSaladArrowY);
-    SoundManager::sharedSoundManager()->noodle_add_salad();
+    speakPrompt(&SoundManager::noodle_add_salad);
 }
 
 void NoodleMakerScene::onSaladAdded() {
     setTouchEnabled(true);
-    startPulse(pepperShaker);
+    armItem(pepperShaker, kPulseLowScale);
     showArrow(kPepperArrowX, kShakerArrowY);
-    SoundManager::sharedSoundManager()->noodle_add_pepper();
+    speakPrompt(&SoundManager::noodle_add_pepper);
 }
 
 void NoodleMakerScene::addSeasoningParticles(const char* description) {
     SoundManager::sharedSoundManager()->play_salt();
-    engine::ParticleSystem* particles = engine::ParticleSystem::create(description);
-    const engine::Point start = at(kParticlesStartX, kParticlesY);
-    particles->setPosition(start);
-    particles->setScale(1.0f / engine::Director::shared().contentScaleFactor());
-    background->addChild(particles, kParticlesZ);
-    particles->setDuration(static_cast<float>(kSeasoningSeconds));
+    const engine::Point start = onBackground(kParticlesStartX, kParticlesY);
+    engine::ParticleSystem* particles =
+        pourParticles(description, start, kSeasoningSeconds, kParticlesZ);
+    if (!particles) return;
     // The stream follows the shaker's sweep.
     particles->runAction(engine::MoveTo::create(
-        kSeasoningSeconds, engine::Point(at(kParticlesEndX, kParticlesY).x, start.y)));
+        kSeasoningSeconds, engine::Point(onBackground(kParticlesEndX, kParticlesY).x, start.y)));
 }
 
 void NoodleMakerScene::addPepperParticlesNoodels() {
@@ -367,10 +328,10 @@ void NoodleMakerScene::addPepperParticlesNoodels() {
 
 void NoodleMakerScene::onPepperAdded() {
     setTouchEnabled(true);
-    startPulse(saltShaker);
+    armItem(saltShaker, kPulseLowScale);
     pepperShadow->runAction(engine::FadeIn::create(kPepperShadowFadeInSeconds));
     showArrow(kSaltArrowX, kShakerArrowY);
-    SoundManager::sharedSoundManager()->noodle_add_salt();
+    speakPrompt(&SoundManager::noodle_add_salt);
 }
 
 void NoodleMakerScene::addSaltParticlesNoodels() {
@@ -380,19 +341,27 @@ void NoodleMakerScene::addSaltParticlesNoodels() {
 void NoodleMakerScene::onSaltAdded() {
     setTouchEnabled(true);
     fork->setVisible(true);
-    fork->runAction(engine::MoveTo::create(kForkFlyInSeconds, at(kForkStirX, kForkY)));
+    fork->runAction(engine::MoveTo::create(kForkFlyInSeconds, onBackground(kForkStirX, kForkY)));
     saltShadow->runAction(engine::FadeIn::create(kSaltShadowFadeInSeconds));
     showArrow(kForkArrowX, kForkArrowY);
+    // The fork does not pulse; only an idle hint makes it.
+    awaitItem(fork, kHintPulseLowScale);
 }
 
 void NoodleMakerScene::nextBtnPressed() {
-    engine::Director::shared().replaceScene(
-        engine::TransitionMoveInR::create(kTransitionSeconds, NoodlesBowlScene::scene()));
-    SoundManager::sharedSoundManager()->playButtonClick();
+    moveOnTo(NoodlesBowlScene::scene());
 }
 
 void NoodleMakerScene::prevBtnPressed() {
-    engine::Director::shared().replaceScene(
-        engine::TransitionMoveInL::create(kTransitionSeconds, GamesSelection::scene()));
-    SoundManager::sharedSoundManager()->playButtonClick();
+    moveBackTo(GamesSelection::scene());
+}
+
+TouchTarget NoodleMakerScene::waitingFor() const {
+    TouchTarget target = armedTarget();
+    if (target.kind != TouchTarget::Kind::Tap || activeItem != fork) return target;
+    // A stroke from the fork to the far end of the band the fork stirs in.
+    target.kind = TouchTarget::Kind::Drag;
+    target.dropAt =
+        background->convertToWorldSpace(onBackground(kStirBandMaxX - kStirStrokeMarginX, kForkY));
+    return target;
 }

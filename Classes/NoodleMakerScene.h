@@ -20,6 +20,8 @@ public:
     // Next: the noodle bowl scene (also reached by stirring). Back: the dish choice.
     void nextBtnPressed() override;
     void prevBtnPressed() override;
+    // A tap on the armed ingredient, then strokes of the fork across the pot.
+    TouchTarget waitingFor() const override;
 
     void setContents();
     void addIngredients();
@@ -36,10 +38,6 @@ public:
     void addSaltParticlesNoodels();
     void onSaltAdded();
 
-    // The sprite's content rectangle centred on its position, ignoring scale, rotation and
-    // anchor: the fork is grabbed by its whole canvas, however it is drawn.
-    engine::Rect getRectForSprite(const engine::Sprite* sprite) const;
-
     // Steps in the order they are taken: 1, 2, 4, 3, 5.
     static constexpr int kNoodleStep = 1;
     static constexpr int kSaladStep = 2;
@@ -54,7 +52,6 @@ public:
     engine::Sprite* bowlNoodles2 = nullptr;
     engine::Sprite* saltShadow = nullptr;
     engine::Sprite* pepperShadow = nullptr;
-    engine::Sprite* pointingArrow = nullptr;
     engine::Sprite* saltShaker = nullptr;
     engine::Sprite* pepperShaker = nullptr;
     engine::Sprite* saladPiece = nullptr;   // the piece that is added
@@ -71,12 +68,9 @@ protected:
 private:
     // Touch point of the first touch of the set, in the background's space.
     engine::Point touchPoint(const engine::TouchSet& touches) const;
-    void showArrow(double xFraction, double yFraction);
-    void startPulse(engine::Node* node);
     void startShimmer(engine::Node* water);
     void takeShakerStep(engine::Sprite* shaker, engine::Sprite* shadow, double homeXFraction,
                         void (NoodleMakerScene::*addParticles)(),
                         void (NoodleMakerScene::*onAdded)());
     void addSeasoningParticles(const char* description);
-    engine::Point at(double xFraction, double yFraction) const;
 };

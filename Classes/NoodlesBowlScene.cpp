@@ -8,14 +8,10 @@
 #include "Bowl.h"
 #include "EndGameScene.h"
 #include "GameManager.h"
-#include "GoogleAnalyticsX.h"
 #include "NoodleMakerScene.h"
 #include "SoundManager.h"
-#include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/TextureCache.h"
-#include "engine/scene/Transitions.h"
 
 namespace {
 
@@ -47,13 +43,13 @@ constexpr ButtonPlace kButtonPlaces[] = {
     {0.66, 0.12, 0.45, 1},
 };
 constexpr float kButtonScale = 0.7f;
+constexpr unsigned kFrontBowl = 2;  // stands before the other two
 constexpr int kButtonMenuZ = 1;
 constexpr int kSparklesZ = 50;
 
 // --- Timings (seconds) ------------------------------------------------------------------------
 constexpr double kStartupDelaySeconds = 1.0;
-constexpr float kSparkleSeconds = 1.0f;
-constexpr double kTransitionSeconds = 0.5;
+constexpr double kSparkleSeconds = 1.0;
 
 }  // namespace
 
@@ -66,13 +62,11 @@ engine::Scene* NoodlesBowlScene::scene() {
 }
 
 bool NoodlesBowlScene::init() {
-    if (!Layer::init()) return false;
-    GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
-    setKeypadEnabled(true);
+    if (!initActivity(kScreenName)) return false;
     GameManager* game = GameManager::sharedGameManager();
     game->player->selectedBowl = nullptr;
     setContents();
-    game->currentScene = -1;
+    game->currentScene = GameManager::kOtherSceneMarker;
     return true;
 }
 
@@ -128,6 +122,7 @@ void NoodlesBowlScene::addBowls() {
         background->addChild(itemShadow);
 
         item->setScale(kButtonScale);
+        if (i == kFrontBowl) frontBowlButton = item;
     }
     menu->setPosition(0, 0);
     background->addChild(menu, kButtonMenuZ);
@@ -135,7 +130,15 @@ void NoodlesBowlScene::addBowls() {
 
 void NoodlesBowlScene::StartupCallBack() {
     setTouchEnabled(true);
-    SoundManager::sharedSoundManager()->noodle_select_ball();
+    // The bowls take taps from the start: one chosen already leaves only the next button.
+    if (GameManager::sharedGameManager()->player->selectedBowl) {
+        awaitNextButton();
+        SoundManager::sharedSoundManager()->noodle_select_ball();
+        return;
+    }
+    // Any bowl will do; the front one is the one the hints offer.
+    awaitItem(frontBowlButton, kButtonScale * kHintPulseLowScale, kButtonScale);
+    speakPrompt(&SoundManager::noodle_select_ball);
 }
 
 void NoodlesBowlScene::onBowl_1_clicked() {
@@ -152,6 +155,7 @@ void NoodlesBowlScene::chooseBowl(unsigned index) {
     GameManager* game = GameManager::sharedGameManager();
     Bowl* bowl = game->bowlsData->at<Bowl>(index);
     game->player->selectedBowl = bowl;
+    awaitNextButton();
 
     engine::TextureCache& textures = engine::TextureCache::shared();
     servingBowlBack->setTexture(textures.addImage(bowl->getBowlBackImageName()->text()),
@@ -161,21 +165,17 @@ void NoodlesBowlScene::chooseBowl(unsigned index) {
     servingBowlBack->setPosition(static_cast<float>(backgroundSize.width * kServingBowlX),
                                  static_cast<float>(backgroundSize.height * kChosenBackY));
 
-    engine::ParticleSystem* sparkles = engine::ParticleSystem::create(kSparkleParticles);
-    sparkles->setPosition(servingBowlFront->position());
-    sparkles->setScale(1.0f / engine::Director::shared().contentScaleFactor());
-    background->addChild(sparkles, kSparklesZ);
-    sparkles->setDuration(kSparkleSeconds);
+    pourParticles(kSparkleParticles, servingBowlFront->position(), kSparkleSeconds, kSparklesZ);
 }
 
 void NoodlesBowlScene::nextBtnPressed() {
-    engine::Director::shared().replaceScene(
-        engine::TransitionMoveInR::create(kTransitionSeconds, EndGameScene::scene()));
-    SoundManager::sharedSoundManager()->playButtonClick();
+    moveOnTo(EndGameScene::scene());
 }
 
 void NoodlesBowlScene::prevBtnPressed() {
-    engine::Director::shared().replaceScene(
-        engine::TransitionMoveInL::create(kTransitionSeconds, NoodleMakerScene::scene()));
-    SoundManager::sharedSoundManager()->playButtonClick();
+    moveBackTo(NoodleMakerScene::scene());
+}
+
+TouchTarget NoodlesBowlScene::waitingFor() const {
+    return armedTarget();
 }

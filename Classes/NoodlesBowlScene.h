@@ -15,6 +15,8 @@ public:
 
     void nextBtnPressed() override;
     void prevBtnPressed() override;
+    // A bowl to choose, then the next button; nothing in the first second.
+    TouchTarget waitingFor() const override;
 
     void setContents();
     void addBowls();
@@ -26,8 +28,9 @@ public:
     void onBowl_3_clicked();
 
     // Nodes are weak: the scene graph owns them.
-    engine::Sprite* servingBowlBack = nullptr;   // behind the noodles
-    engine::Sprite* servingBowlFront = nullptr;  // in front of the noodles
+    engine::Sprite* servingBowlBack = nullptr;    // behind the noodles
+    engine::Sprite* servingBowlFront = nullptr;   // in front of the noodles
+    engine::MenuItem* frontBowlButton = nullptr;  // the bowl offered to a hesitant child
 
 protected:
     ~NoodlesBowlScene() override = default;

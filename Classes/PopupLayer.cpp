@@ -2,6 +2,7 @@
 // entering and the two ways out (a box, handing its record over, or the cross).
 #include "PopupLayer.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 
@@ -169,8 +170,29 @@ void PopupLayer::populateScrollView() {
     engine::Menu* grid = engine::Menu::createWithArray(itemButtons.get());
     grid->setPosition(static_cast<float>(cellWidth / 2), static_cast<float>(cellHeight / 2));
     scrollView->addChild(grid, kGridMenuZ);
+    fitContentToGrid(grid);
 
     scrollView->setContentOffset(engine::Point(0, scrollView->minContainerOffset().y), false);
+}
+
+void PopupLayer::fitContentToGrid(engine::Menu* grid) {
+    // The rows were laid out from the top of a content area much taller than they need;
+    // a swipe could then scroll them all out of the view. The area shrinks to the rows
+    // with the same margin below them as above, never below the view, and the grid
+    // moves with its top so the rows stay where they were laid out.
+    const engine::Size content = scrollView->contentSize();
+    float top = 0;
+    float bottom = content.height;
+    for (std::size_t i = 0; i < itemButtons->count(); ++i) {
+        const engine::Rect box = itemButtons->at<engine::MenuItem>(i)->boundingBox();
+        top = std::max(top, grid->position().y + box.maxY());
+        bottom = std::min(bottom, grid->position().y + box.minY());
+    }
+    const float rowsHeight = itemButtons->count() ? top - bottom + 2 * (content.height - top) : 0;
+    const float fitted = std::max(scrollView->viewSize().height, rowsHeight);
+    const float shift = fitted - content.height;
+    scrollView->setContentSize({content.width, content.height + shift});
+    grid->setPosition(grid->position().x, grid->position().y + shift);
 }
 
 void PopupLayer::onEnter() {

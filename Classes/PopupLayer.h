@@ -10,6 +10,7 @@
 #include "engine/base/Containers.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
@@ -67,6 +68,9 @@ private:
     // How much the item picture is scaled inside its box, by the record's category.
     static float itemScaleFor(const BaseItem* item);
     static void enableCurrentMenu(bool enabled);
+    // Makes the scroll content as tall as the grid's rows (at least the view), keeping
+    // the rows top-aligned, so the grid can never be scrolled out of sight.
+    void fitContentToGrid(engine::Menu* grid);
     // Whether any part of the box is inside the scroll view's window onto the grid.
     bool isBoxInView(const engine::MenuItem* box) const;
 };

@@ -12,9 +12,9 @@
 #include "PelkoHTTPServiceX.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/MainThreadQueue.h"
 
 namespace {
 

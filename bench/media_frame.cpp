@@ -15,10 +15,10 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/platform/ImageCodec.h"
-#include "engine/platform/SdlRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TextureCache.h"
 
 using namespace engine;
 using Clock = std::chrono::steady_clock;

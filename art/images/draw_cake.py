@@ -112,11 +112,14 @@ def butter_dish(svg):
 
 @drawing("butter_block")
 def butter_block(svg):
+    """A low pat of butter. It lands on the batter in the mixing bowl and fades there while
+    the batter is mixed, so it must lie flat in the bowl's opening like the other layers:
+    a tall block stands above the batter and fades into a ghost of its outline."""
     o = svg.ow
-    svg.blob(poly([(10, 50), (60, 30), (112, 46), (112, 74), (62, 86), (10, 72)]), BUTTER, size=50)
-    svg.path(poly([(10, 50), (60, 30), (112, 46), (62, 62)]), light(BUTTER, 0.4), INK, o * 0.8)
-    svg.path("M62 62 V86", "none", INK, o * 0.8)
-    svg.path("M44 40 Q52 22 66 30 Q74 36 66 42 Q58 46 56 38", light(BUTTER, 0.2), INK, 3)
+    svg.blob(poly([(10, 62), (58, 50), (112, 58), (112, 72), (62, 86), (10, 76)]), BUTTER, size=30)
+    svg.path(poly([(10, 62), (58, 50), (112, 58), (62, 70)]), light(BUTTER, 0.4), INK, o * 0.8)
+    svg.path("M62 70 V86", "none", INK, o * 0.8)
+    svg.path("M48 60 Q54 52 64 55 Q70 58 64 61 Q58 63 57 59", "none", shade(BUTTER), 3)
 
 
 @drawing("egg_carton")
@@ -299,9 +302,22 @@ def big_oven(svg):
     svg.rect(170, 396, 80, 14, METAL_MID, r=7, ow=o * 0.6, shadow=False)
 
 
+# The baking bowl is three pictures: bowl_top (the dragged sprite: back wall and rim),
+# the cake dome (a child anchored at its bottom, 0.43 of bowl_top's height up) and the
+# front wall (a child centred 0.7 of bowl_top's height up). bowl_top is taller than the
+# bowl so that its box, which takes the touch, holds the dome drawn above the rim and
+# the spot under the hint arrow's tip; the bowl itself sits where it always sat. All
+# three are drawn here in bowl_top's coordinates and shifted into their own canvases.
+BAKE_W, BAKE_H = 260, 300      # bowl_top's canvas
 BAKE_RX, BAKE_RY = 122, 18
-BAKE_CY = 4 + BAKE_RY          # rim centre in bowl_top's canvas
-BAKE_FOOT = 110                # art ends 90 px above bowl_top's bottom
+BAKE_CY = 54 + BAKE_RY         # rim centre in bowl_top's canvas
+BAKE_FOOT = 160                # art ends 140 px above bowl_top's bottom
+FRONT_H = 152                  # bowl.png's canvas height
+FRONT_TOP = BAKE_H * (1 - 0.7) - FRONT_H / 2   # bowl.png's top edge in bowl_top's canvas
+CAKE_W, CAKE_H = 230, 170      # cake.png's canvas
+CAKE_TOP = BAKE_H * (1 - 0.43) - CAKE_H        # cake.png's top edge in bowl_top's canvas
+CAKE_LEFT = (BAKE_W - CAKE_W) / 2
+CAKE_INSET = 16                # the cake stays this far inside the bowl's walls
 
 
 def baking_bowl_body(cy, foot):
@@ -324,22 +340,31 @@ def baking_bowl_back(svg):
 
 @drawing("baking_bowl_front")
 def baking_bowl_front(svg):
-    cy, foot = BAKE_CY - 4, BAKE_FOOT - 4
+    cy, foot = BAKE_CY - FRONT_TOP, BAKE_FOOT - FRONT_TOP
     svg.blob(baking_bowl_body(cy, foot), BUBBLEGUM, size=90)
     arc = "M%s %s A%s %s 0 0 0 %s %s" % (130 - BAKE_RX + 6, cy, BAKE_RX - 6, BAKE_RY - 5, 130 + BAKE_RX - 6, cy)
     svg.path(arc, "none", INK, 10 + svg.ow, extra=BUTT)
     svg.path(arc, "none", light(BUBBLEGUM, 0.4), 10, extra=BUTT)
     for x, y in ((80, 56), (130, 66), (180, 56)):
-        svg.path(heart_d(x, y, 9), WHITE, opacity=0.8)
+        svg.path(heart_d(x, y + cy - 18, 9), WHITE, opacity=0.8)
 
 
 @drawing("cake_dome")
 def cake_dome(svg):
+    """A golden dome over the rim whose lower part follows the bowl's walls inside them,
+    so no corner of it shows below or beside the bowl, risen or not."""
     gold = "#F2B65A"
-    d = "M6 156 V120 Q6 10 100 8 Q194 10 194 120 V156Z"
+    l, r = 130 - BAKE_RX + CAKE_INSET, 130 + BAKE_RX - CAKE_INSET
+    top, foot = 14, BAKE_FOOT - CAKE_INSET
+    svg.begin("translate(%s %s)" % (f(-CAKE_LEFT), f(-CAKE_TOP)))
+    d = ("M%s %s Q%s %s 130 %s Q%s %s %s %s C%s %s 196 %s 164 %s H96 C64 %s %s %s %s %sZ"
+         % (l, BAKE_CY, l, top, top, r, top, r, BAKE_CY, r, BAKE_CY + 50, foot - 4, foot, foot, l,
+            BAKE_CY + 50, l, BAKE_CY))
     svg.blob(d, gold, size=140)
-    svg.path("M30 60 Q60 40 80 56 M120 40 Q150 36 168 60", "none", light(gold, 0.45), 6)
-    svg.path("M10 130 Q100 150 190 130", "none", shade(gold), 5)
+    svg.path("M48 52 Q74 30 98 44 M150 32 Q180 30 200 52", "none", light(gold, 0.45), 6)
+    svg.path("M%s %s Q130 %s %s %s" % (l + 6, BAKE_CY - 4, BAKE_CY + 16, r - 6, BAKE_CY - 4), "none",
+             shade(gold), 5)
+    svg.end()
 
 
 # ---- decoration ---------------------------------------------------------------

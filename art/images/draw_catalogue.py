@@ -12,14 +12,19 @@ THUMB_INK = 3     # ink width kept in every picker thumbnail file
 THUMB_MARGIN = 3  # px left free round a thumbnail
 
 
-def thumbnail(svg, art, art_w, art_h, crop_x=None):
+def thumbnail(svg, art, art_w, art_h, crop_x=None, stands_at=None):
     """Paint art (a function of svg, drawn in an art_w x art_h frame) scaled to
-    fit svg's box, centred, optionally cropped to crop_x = (x0, x1)."""
+    fit svg's box, centred, optionally cropped to crop_x = (x0, x1). With
+    stands_at (the art's y its object stands on) the object stands on the
+    canvas's bottom margin instead, as things that a scene puts a ground shadow
+    under must."""
     x0, x1 = crop_x or (0, art_w)
     cw = x1 - x0
     scale = min((svg.w - 2 * THUMB_MARGIN) / cw, (svg.h - 2 * THUMB_MARGIN) / art_h)
     tx = (svg.w - cw * scale) / 2 - x0 * scale
     ty = (svg.h - art_h * scale) / 2
+    if stands_at is not None:
+        ty = svg.h - THUMB_MARGIN - THUMB_INK / 2 - stands_at * scale
     svg.ow = THUMB_INK / scale
     clip = None
     if crop_x:
@@ -123,7 +128,9 @@ def bowl_back(svg, n):
 
 @drawing("bowl_grid")
 def bowl_grid(svg, n):
-    thumbnail(svg, lambda s: draw_tableware.bowl_whole(s, int(n)), 320, 200)
+    # The bowl scene's buttons stand on ground shadows: the foot on the canvas's bottom.
+    thumbnail(svg, lambda s: draw_tableware.bowl_whole(s, int(n)), 320, 200,
+              stands_at=draw_tableware.FOOT_BOTTOM)
 
 
 @drawing("fruit")

@@ -109,9 +109,9 @@ SCENES = {
     "baking": [
         ("4_BakingScene/bg_baking.png", "b", 0, 0, 1024, 768),
         ("4_BakingScene/oven.png", "b", 476, 83, 420, 480),
-        ("4_BakingScene/bowl_top.png", "b", 193, -23, 260, 200),
-        ("4_BakingScene/cake.png", "b", 223, 63, 200, 160),
-        ("4_BakingScene/bowl.png", "b", 193, 63, 260, 112),
+        ("4_BakingScene/bowl_top.png", "b", 193, -73, 260, 300),
+        ("4_BakingScene/cake.png", "b", 208, 56, 230, 170),
+        ("4_BakingScene/bowl.png", "b", 193, 61, 260, 152),
         ("9_NoodlesBowlScene/shadow.png", "c", 323, 46, 160, 40),
     ] + CHROME + BANNER,
     "cake_decoration": [

@@ -6,17 +6,9 @@
 
 #include "engine/action/Action.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/FrameDisplay.h"
 
 namespace engine {
-
-// What a node offers to show animation frames; a frame is any Ref the node understands.
-class FrameDisplay {
-public:
-    virtual ~FrameDisplay() = default;
-    // The frame shown now (may be null); kept to restore it after the animation.
-    virtual Ref* displayedFrame() const = 0;
-    virtual void setDisplayedFrame(Ref* frame) = 0;
-};
 
 // Frames, seconds per frame, loops and whether to show the first frame again at the end.
 class Animation : public Ref {

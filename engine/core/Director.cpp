@@ -3,14 +3,15 @@
 #include "engine/action/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
-#include "engine/core/FrameRenderer.h"
 #include "engine/core/KeypadDispatcher.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TextureCache.h"
 #include "engine/scene/Transitions.h"
 
 namespace engine {
@@ -55,7 +56,11 @@ Point Director::convertToUI(Point glPoint) const {
 }
 
 void Director::setContentScaleFactor(float factor) {
-    if (factor > 0) contentScaleFactor_ = factor;
+    if (factor > 0) setTextureContentScaleFactor(factor);
+}
+
+float Director::contentScaleFactor() const {
+    return textureContentScaleFactor();
 }
 
 void Director::setAnimationInterval(double seconds) {
@@ -206,7 +211,7 @@ void Director::reset() {
     AutoreleasePool::current().drain();
     renderer_ = nullptr;
     setFrameSize(kDefaultFrameSize);
-    contentScaleFactor_ = 1;
+    setTextureContentScaleFactor(1);
     animationIntervalSeconds_ = kDefaultAnimationIntervalSeconds;
     clearColor_ = {0, 0, 0, 255};
     drawList_.clear();

@@ -6,7 +6,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
-#include "engine/scene/DrawList.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -41,7 +41,7 @@ public:
     Point convertToUI(Point glPoint) const;
     // Pictures are divided by this to get their size in points.
     void setContentScaleFactor(float factor);
-    float contentScaleFactor() const { return contentScaleFactor_; }
+    float contentScaleFactor() const;
     void setAnimationInterval(double seconds);
     double animationInterval() const { return animationIntervalSeconds_; }
     void setClearColor(Color4B color) { clearColor_ = color; }
@@ -112,7 +112,6 @@ private:
 
     FrameRenderer* renderer_ = nullptr;
     Size frameSize_ = kDefaultFrameSize;
-    float contentScaleFactor_ = 1;
     double animationIntervalSeconds_ = kDefaultAnimationIntervalSeconds;
     Color4B clearColor_{0, 0, 0, 255};
 

@@ -4,8 +4,8 @@
 #include "engine/platform/HttpClient.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/platform/HttpTransfer.h"
+#include "engine/platform/MainThreadQueue.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Scheduler.h"
-#include "engine/scene/DrawList.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 

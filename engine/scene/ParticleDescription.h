@@ -12,7 +12,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
-#include "engine/scene/DrawList.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 

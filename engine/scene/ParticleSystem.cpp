@@ -7,7 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleDescription.h"
-#include "engine/scene/Texture.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/scene/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 

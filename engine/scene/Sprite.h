@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "engine/action/Animate.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/FrameDisplay.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Texture.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/platform/JniLookup.h"
-#include "engine/platform/SdlRenderer.h"
+#include "engine/render/SdlRenderer.h"
 
 namespace launcher {
 

@@ -24,14 +24,14 @@
 #include "ScriptRunner.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/DrawingSurface.h"
 #include "engine/platform/Arc4Random.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/MessageBox.h"
-#include "engine/platform/SdlRenderer.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/DrawingSurface.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 
 namespace launcher {

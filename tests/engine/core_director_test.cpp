@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Director.h"
-#include "engine/core/FrameRenderer.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "support/HeadlessHarness.h"

@@ -14,8 +14,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/ImageCodec.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/TextureCache.h"
 #include "support/HeadlessFrame.h"
 
 using namespace engine;

@@ -14,9 +14,9 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Containers.h"
 #include "engine/base/RefPtr.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/MainThreadQueue.h"
 
 namespace fuzz {
 

@@ -9,9 +9,9 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Geometry.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/scene/DrawList.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/TextureCache.h"
 
 namespace {
 

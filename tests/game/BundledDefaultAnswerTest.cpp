@@ -14,9 +14,9 @@
 #include "NetworkAdObj.h"
 #include "PelkoHTTPServiceX.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "services/ServiceTestSupport.h"
 
 namespace {

@@ -18,11 +18,11 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/scene/DrawList.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/TextureCache.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
-// The baking scene's drag: picking the bowl up, losing and finding it again, floating home,
-// the drop decided by unscaled rectangles, the cake rising and the decoration sliding in
-// about 6.5 s after the drop; the dropping touch's lost end; back while the cake rises.
+// The baking scene's drag: the dome and the arrow's tip inside the grab box, picking the bowl up,
+// losing and finding it again, floating home, the drop decided by unscaled rectangles, the cake
+// rising and the decoration sliding in about 6.5 s after the drop; the dropping touch's lost end;
+// back while the cake rises.
 #include "BakingScene.h"
 #include "CakeDecoration.h"
 #include "CakeMaker.h"
@@ -59,6 +60,25 @@ TEST_F(BakingTest, TheBowlSlidesInAndCanBeGrabbedBeforeTheFirstSecond) {
     EXPECT_TRUE(scene->isDragging);
     harness().advance(0.5);
     EXPECT_NEAR(scene->cakeBowl->position().x, sliding.x, 0.01f);  // the slide was stopped
+}
+
+// What is drawn is what takes the touch: the dome above the rim and the spot right under
+// the hint arrow's tip (40 points below its position, at the low point of its bob) lie in
+// the bowl's box, so a finger there grabs it.
+TEST_F(BakingTest, TheDomeAndTheSpotUnderTheArrowsTipGrabTheBowl) {
+    BakingScene* scene = start();
+    ASSERT_NE(scene->pointingArrow, nullptr);
+    const engine::Rect grab = scene->cakeBowl->boundingBox();
+    const engine::Point domeTop = scene->background->convertToNodeSpace(
+        scene->risingCake->convertToWorldSpace({scene->risingCake->contentSize().width * 0.5f,
+                                                scene->risingCake->contentSize().height}));
+    EXPECT_LE(domeTop.y, grab.maxY()) << "the dome's canvas reaches above the grab box";
+    const engine::Point arrow = scene->pointingArrow->position();
+    const engine::Point underTip(arrow.x, arrow.y - 40 - 2);
+    EXPECT_TRUE(grab.containsPoint(underTip));
+    harness().touchDown(harness().toWindow(world(scene, underTip)));
+    harness().step();
+    EXPECT_TRUE(scene->isDragging);
 }
 
 TEST_F(BakingTest, AFingerThatLeavesTheBowlLeavesItBehindUntilItComesBackOverIt) {
@@ -165,19 +185,32 @@ TEST_F(BakingTest, TheDroppingTouchsEndIsLostAndAGrabAfterTheBakingDropsTheBowlA
 }
 
 // Touch is on from the start, so the bowl can reach the oven before the first second has
-// made its shadow and the hint arrow; the drop must not depend on them.
-TEST_F(BakingTest, ADropBeforeTheFirstSecondStillBakesAndGoesOn) {
+// made its shadow and the hint arrow. The drop must not depend on them, and the start-up
+// call-back must not arm the taken step again: as a child did it, a grab 0.73 s in, a
+// nudge of 36 points into the oven, and a tap on the bowl 0.4 s after the grab.
+TEST_F(BakingTest, ADropBeforeTheFirstSecondIsNeverArmedAgainAndTheCakeStillRises) {
     BakingScene* scene = run<BakingScene>(&BakingScene::scene);
-    harness().advance(0.3);
+    harness().advance(0.73);
     ASSERT_EQ(scene->pointingArrow, nullptr);
     const engine::Point from = scene->cakeBowl->position();
     harness().touchDown(harness().toWindow(world(scene, from)));
     harness().step();
-    slide(scene, from, leftOfOven(scene, -5), 12);
+    slide(scene, from, from + engine::Point(36, 0), 6);
     ASSERT_TRUE(scene->isInOven);
+    harness().touchUp(harness().toWindow(world(scene, from + engine::Point(36, 0))));
+    harness().advance(0.4 - 7.0 / 60);
+    harness().tapAt(world(scene, scene->cakeBowl->position()));
+
+    harness().advance(0.2);  // past the start-up call-back
+    EXPECT_FALSE(scene->isTouchEnabled()) << "touch stays off until the bake is done";
+    EXPECT_TRUE(scene->pointingArrow == nullptr || !harness().isShown(scene->pointingArrow))
+        << "no arrow at the empty table";
+    EXPECT_TRUE(scene->bowlShadow == nullptr || !harness().isShown(scene->bowlShadow))
+        << "no shadow at the empty table";
+    EXPECT_EQ(scene->waitingFor().kind, TouchTarget::Kind::None);
     harness().advance(1.5);
     EXPECT_GT(scene->risingCake->scaleY(), 1.0f);
-    EXPECT_FALSE(scene->pointingArrow->isVisible());
+    EXPECT_NEAR(scene->cakeBowl->position().x, scene->backgroundSize.width * 0.67f, 0.01f);
     harness().advance(6.0);
     EXPECT_NE(shownLayer<CakeDecoration>(), nullptr);
 }

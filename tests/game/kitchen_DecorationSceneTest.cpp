@@ -1,7 +1,8 @@
 // The kitchen decoration scene, driven by taps: the fresh kitchen and the cleared player
 // record, the prompt a second in, each slot's picker, choice, bursts and cheer, the two
-// utensil places, the category menu while a picker is open, the way on and back, and the
-// device back key doing nothing.
+// utensil places, the category menu while a picker is open, the way on and back (coming
+// back from the dish selection to the kitchen as it was left), and the device back key
+// doing nothing.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -413,11 +414,48 @@ TEST_F(KitchenTest, NextSlidesInTheDishSelectionAndBackTheMainMenuEvenWithAPicke
     }
 }
 
-TEST_F(KitchenTest, ComingBackFromTheDishSelectionStartsTheKitchenAfresh) {
+// What a piece of the kitchen shows and where, to compare a kitchen with another.
+struct ShownPiece {
+    std::string image;
+    Point position;
+    int z = 0;
+    bool operator==(const ShownPiece&) const = default;
+};
+
+std::vector<ShownPiece> shownPieces(DecorationScene* kitchen) {
+    std::vector<ShownPiece> pieces;
+    for (engine::Sprite* sprite :
+         {kitchen->cupboardSprite, kitchen->frameSprite, kitchen->ovenSprite,
+          kitchen->firstUtensilSprite, kitchen->secondUtensilSprite, kitchen->wallpaperSprite,
+          kitchen->windowSprite}) {
+        if (!sprite) {
+            pieces.push_back({"<none>", {}, 0});
+            continue;
+        }
+        pieces.push_back({sprite->texture() ? sprite->texture()->sourcePath() : "<none>",
+                          sprite->position(), sprite->zOrder()});
+    }
+    return pieces;
+}
+
+// The player record's kitchen choices, in slot order (utensils first and second).
+std::vector<const BaseItem*> kitchenChoices() {
+    const Player* p = GameManager::sharedGameManager()->player.get();
+    return {p->selectedCupboard, p->selectedFrame,     p->selectedOven,  p->selectedUtencil1,
+            p->selectedUtencil2, p->selectedWallpaper, p->selectedWindow};
+}
+
+TEST_F(KitchenTest, BackFromTheDishSelectionReturnsToTheKitchenAsTheChildLeftIt) {
     DecorationScene* kitchen = openKitchen();
     choose(kitchen, 0, 2);
+    choose(kitchen, 1, 4);
+    choose(kitchen, 2, 6);
     choose(kitchen, 3, 0);
     choose(kitchen, 3, 1);
+    choose(kitchen, 4, 3);
+    choose(kitchen, 5, 8);
+    const std::vector<ShownPiece> decorated = shownPieces(kitchen);
+    const std::vector<const BaseItem*> chosen = kitchenChoices();
     harness().tapNode(kitchen->nextButton);
     harness().advance(0.6);
     auto* dishes = dynamic_cast<GamesSelection*>(harness().runningScene()->children()[0]);
@@ -429,11 +467,22 @@ TEST_F(KitchenTest, ComingBackFromTheDishSelectionStartsTheKitchenAfresh) {
 
     auto* again = dynamic_cast<DecorationScene*>(harness().runningScene()->children()[0]);
     ASSERT_NE(again, nullptr);
+    EXPECT_EQ(shownPieces(again), decorated);
+    EXPECT_EQ(kitchenChoices(), chosen);
+    EXPECT_TRUE(bursts(again).empty()) << "coming back is not a new choice";
+
+    // The kitchen goes on as before: a new utensil replaces the second one.
+    choose(again, 3, 2);
+    EXPECT_EQ(player()->selectedUtencil1, chosen[3]);
+    EXPECT_EQ(player()->selectedUtencil2,
+              GameManager::sharedGameManager()->utencilsData->at<Utencil>(2));
+
+    // A kitchen built the way the main menu's PLAY builds it starts afresh.
+    DecorationScene* fresh = openKitchen();
     EXPECT_EQ(player()->selectedCupboard, nullptr);
     EXPECT_EQ(player()->selectedUtencil1, nullptr);
-    EXPECT_EQ(player()->selectedUtencil2, nullptr);
-    EXPECT_EQ(again->firstUtensilSprite, nullptr);
-    EXPECT_NE(imageOf(again->cupboardSprite).find("cupboard_default.png"), std::string::npos);
+    EXPECT_EQ(fresh->firstUtensilSprite, nullptr);
+    EXPECT_NE(imageOf(fresh->cupboardSprite).find("cupboard_default.png"), std::string::npos);
 }
 
 }  // namespace

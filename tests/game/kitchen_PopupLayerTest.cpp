@@ -1,5 +1,6 @@
 // The item picker on its own: the integer grid of boxes (three to a row, utensils spaced
-// further), the view starting at the top, the drop-in, a chosen box handing its record
+// further) in a scroll area as tall as its rows, swipes that never lose the grid, the view
+// starting at the top, the drop-in, a chosen box handing its record
 // over once, boxes scrolled out of view ignored, and the cross giving the menu back at once.
 #include <gtest/gtest.h>
 
@@ -76,6 +77,10 @@ protected:
 };
 
 // Picture sizes: the box is 144 x 116 pixels, the panel 560 x 640, drawn at 768 / height.
+// The rows are laid out from the top of a content area of 1.5 panel heights (utensils
+// 3.2); the area then shrinks to the rows, with the margin above the top row repeated
+// below the last one and never less than the view (0.71 panel heights), and the grid
+// menu moves down with the area's top so that the rows keep their place in the view.
 struct GridCase {
     const char* name;
     engine::Size frame;
@@ -89,26 +94,32 @@ struct GridCase {
 };
 
 const GridCase kGridCases[] = {
-    // cw = int(158.4) = 158, ch = 145, topY = int(960 - 180) = 780.
-    {"design frame", {1024, 768}, "Cupboard", 9, 158, 145, 780, {79, 72}, 960},
-    // Ten items: the tenth opens a fourth row in the left column.
-    {"design frame, ten items", {1024, 768}, "Cupboard", 10, 158, 145, 780, {79, 72}, 960},
+    // cw = int(158.4) = 158, ch = 145, topY = int(960 - 180) = 780. Boxes 129.6 x 104.4
+    // at 0.9; rows 904.2 down to 509.8 in the 960 laid out, 55.8 from the top: 506 tall.
+    {"design frame", {1024, 768}, "Cupboard", 9, 158, 145, 780, {79, 72 - 454}, 506},
+    // Ten items: the tenth opens a fourth row in the left column, down to 364.8.
+    {"design frame, ten items", {1024, 768}, "Cupboard", 10, 158, 145, 780, {79, 72 - 309}, 651},
+    // One row is shorter than the view (454.4), which the area never is.
+    {"one item", {1024, 768}, "Cupboard", 1, 158, 145, 780, {79, 72 - 505.6f}, 454.4f},
     // Scale 1.28: box 112.5 x 90.625, cw = int(123.75) = 123, ch = int(113.28) = 113,
     // topY = int(750 - 140.625) = 609: every term truncated, none rounded.
-    {"short frame", {1024, 600}, "Cupboard", 9, 123, 113, 609, {61, 56}, 750},
-    // Utensils: ch = int(116 + 58) = 174, rows lifted by 1.68 gh = 1075.2 over topY.
-    {"design frame, utensils", {1024, 768}, "Utencil", 20, 158, 174, 1855.2f, {79, 87}, 2048},
+    {"short frame", {1024, 600}, "Cupboard", 9, 123, 113, 609, {61, 56 - 354}, 396},
+    // Utensils: ch = int(116 + 58) = 174, rows lifted by 1.68 gh = 1075.2 over topY;
+    // seven rows 1994.4 down to 846 in the 2048 laid out.
+    {"utensils", {1024, 768}, "Utencil", 20, 158, 174, 1855.2f, {79, 87 - 792.4f}, 1255.6f},
     // ch = int(90.625 + 45.3125) = 135, lift 1.68 x 500 = 840.
-    {"short frame, utensils", {1024, 600}, "Utencil", 20, 123, 135, 1449, {61, 67}, 1600},
+    {"short frame, utensils", {1024, 600}, "Utencil", 20, 123, 135, 1449, {61, 67 - 622}, 978},
 };
 
-TEST_F(PickerTest, BoxesStandOnTheIntegerGridOfTheirCatalogue) {
+TEST_F(PickerTest, BoxesStandOnTheIntegerGridOfTheirCatalogueInAnAreaAsTallAsTheRows) {
     for (const GridCase& grid : kGridCases) {
         SCOPED_TRACE(grid.name);
         PopupLayer* picker = openPicker(grid.category, grid.count, grid.frame);
 
         ASSERT_EQ(picker->itemButtons->count(), static_cast<std::size_t>(grid.count));
-        EXPECT_EQ(box(picker, 0)->parent()->position(), grid.menuPosition);
+        const Point menu = box(picker, 0)->parent()->position();
+        EXPECT_EQ(menu.x, grid.menuPosition.x);
+        EXPECT_NEAR(menu.y, grid.menuPosition.y, 0.01);
         EXPECT_NEAR(picker->scrollView->contentSize().height, grid.contentHeight, 0.01);
         for (std::size_t i = 0; i < picker->itemButtons->count(); ++i) {
             const Point p = box(picker, i)->position();
@@ -117,6 +128,52 @@ TEST_F(PickerTest, BoxesStandOnTheIntegerGridOfTheirCatalogue) {
             EXPECT_NEAR(p.y, grid.firstRowY - row * grid.cellHeight, 0.01) << "box " << i;
             EXPECT_FLOAT_EQ(box(picker, i)->scaleX(), 0.9f) << "box " << i;
         }
+    }
+}
+
+// A child's swipes, up and down, as far as a finger goes: the grid stays in sight, and
+// at the end of an upward swipe the last row shows whole.
+TEST_F(PickerTest, NoSwipeScrollsTheGridOutOfSight) {
+    struct SwipeCase {
+        const char* category;
+        int count;
+    };
+    for (const SwipeCase& c :
+         {SwipeCase{"Cupboard", 9}, SwipeCase{"Cupboard", 2}, SwipeCase{"Utencil", 20}}) {
+        SCOPED_TRACE(std::string(c.category) + " x" + std::to_string(c.count));
+        PopupLayer* picker = openPicker(c.category, c.count);
+        engine::RefPtr<PopupLayer> keep(picker);
+        harness().advance(3.1);
+        engine::ScrollView* view = picker->scrollView;
+        const Point corner = view->convertToWorldSpace(Point(0, 0));
+        const Point far =
+            view->convertToWorldSpace(Point(view->viewSize().width, view->viewSize().height));
+        const engine::Rect shown(corner.x, corner.y, far.x - corner.x, far.y - corner.y);
+        auto worldBox = [](engine::MenuItem* item) {
+            const Point low = item->convertToWorldSpace(Point(0, 0));
+            const Point high = item->convertToWorldSpace(
+                Point(item->contentSize().width, item->contentSize().height));
+            return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+        };
+        for (float direction : {1.0f, -1.0f, 1.0f}) {
+            const Point from(shown.midX(), shown.midY() - direction * shown.size.height * 0.4f);
+            harness().touchDown(harness().toWindow(from));
+            harness().step();
+            for (int frame = 1; frame <= 12; ++frame) {
+                harness().touchMove(harness().toWindow(from + Point(0, direction * 90.0f * frame)));
+                harness().step();
+            }
+            harness().touchUp(harness().toWindow(from + Point(0, direction * 1080.0f)));
+            harness().advance(2.0);
+            int inSight = 0;
+            for (std::size_t i = 0; i < picker->itemButtons->count(); ++i) {
+                inSight += shown.intersectsRect(worldBox(box(picker, i))) ? 1 : 0;
+            }
+            EXPECT_GT(inSight, 0) << "after a swipe " << (direction > 0 ? "up" : "down");
+        }
+        const engine::Rect last = worldBox(box(picker, picker->itemButtons->count() - 1));
+        EXPECT_GE(last.minY(), shown.minY() - 0.5f) << "the last row shows whole";
+        EXPECT_TRUE(recorder_->choices.empty()) << "a swipe chooses nothing";
     }
 }
 

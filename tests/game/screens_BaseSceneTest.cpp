@@ -1,8 +1,11 @@
 // The frame every screen shares, on real screens: the device back key per scene, the
-// slide-out (and pressing it again mid-move), the sound button's flag and pictures across
+// slide-out (and quick presses of it), the sound button's flag and pictures across
 // scenes, home and replay, the photo flow away from the end scene, and the base
 // navigation operations' assertion box.
+#include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "BaseScene.h"
 #include "DecorationScene.h"
@@ -20,7 +23,20 @@ constexpr const char* kShutter = "Sounds/camera_shutter.wav";
 constexpr const char* kCelebration = "Sounds/celebration.wav";
 constexpr const char* kClick = "Sounds/btn_click.wav";
 
-class BaseSceneTest : public ScreensTest {};
+class BaseSceneTest : public ScreensTest {
+protected:
+    // Where the slide-out's three buttons stand when the menu is open: a column under the
+    // menu button, each spaced by its own height.
+    static std::array<std::pair<engine::MenuItem*, float>, 3> openColumn(BaseScene* scene) {
+        const float menuY = scene->menuButton->position().y;
+        const float homeH = scene->homeButton->contentSize().height;
+        const float soundH = scene->soundButton->contentSize().height;
+        const float replayH = scene->refreshButton->contentSize().height;
+        return {{{scene->homeButton, menuY - homeH * 1.15f},
+                 {scene->soundButton, menuY - homeH - soundH * 1.2f},
+                 {scene->refreshButton, menuY - homeH - soundH - replayH * 1.25f}}};
+    }
+};
 
 TEST_F(BaseSceneTest, BackKeyQuitsOnTheMainMenuGoesBackOnTheSelectionAndIsIgnoredAtTheEnd) {
     {
@@ -57,7 +73,7 @@ TEST_F(BaseSceneTest, BackKeyQuitsOnTheMainMenuGoesBackOnTheSelectionAndIsIgnore
     }
 }
 
-TEST_F(BaseSceneTest, SlideOutFallsIntoAColumnAndPressingAgainMidMoveSlidesBackAndHides) {
+TEST_F(BaseSceneTest, SlideOutFallsIntoAColumnAndSlidesBackAndHides) {
     BaseScene* scene = run<GamesSelection>(&GamesSelection::scene);
     ASSERT_TRUE(scene && scene->menuButton);
     const engine::Point m = scene->menuButton->position();
@@ -88,23 +104,48 @@ TEST_F(BaseSceneTest, SlideOutFallsIntoAColumnAndPressingAgainMidMoveSlidesBackA
         EXPECT_EQ(item->position(), m);
     }
 
-    // Open, and closed again while the opening moves run (a tap lasts two frames): they
-    // keep running beside the closing ones, so each button ends where its later-ending
-    // move takes it, and all are hidden when the closing sequences end.
-    harness().tapNode(scene->menuButton);
-    harness().tapNode(scene->menuButton);
-    EXPECT_FALSE(scene->isMenuOpen);
-    EXPECT_TRUE(scene->homeButton->isVisible());
-    harness().advance(0.4);
-    for (engine::MenuItem* item : {scene->homeButton, scene->soundButton, scene->refreshButton}) {
-        EXPECT_FALSE(item->isVisible());
-    }
-    EXPECT_NEAR(scene->homeButton->position().y, m.y, 0.01);   // closing 0.3 s > opening 0.1 s
-    EXPECT_NEAR(scene->soundButton->position().y, m.y, 0.01);  // 0.2 s each, closing later
-    // The replay's 0.3 s opening outlasts its 0.1 s closing.
-    EXPECT_NEAR(scene->refreshButton->position().y, m.y - homeH - soundH - replayH * 1.25, 0.01);
-    EXPECT_EQ(timesPlayed(kClick), 4);
+    EXPECT_EQ(timesPlayed(kClick), 2);
     EXPECT_TRUE(harness().isShown(scene->menuButton));
+}
+
+// Presses in quick succession, as an eager child makes them: whatever the order, the
+// buttons end where the last press sends them. Open means all three shown in their column
+// (and home works); closed means all three hidden under the menu button.
+TEST_F(BaseSceneTest, QuickPressesEndWhereTheLastPressSendsTheButtons) {
+    struct Case {
+        const char* name;
+        std::vector<double> secondsBeforePress;  // before each press after the first
+        bool endsOpen;
+    };
+    const Case cases[] = {
+        {"open, close and open within tenths", {0.1, 0.1}, true},
+        {"reopened as the closing slide ends", {0.4, 0.25}, true},
+        {"closed while still opening", {0.05}, false},
+        {"open, close, open, close", {0.05, 0.05, 0.05}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BaseScene* scene = run<GamesSelection>(&GamesSelection::scene);
+        ASSERT_TRUE(scene && scene->menuButton);
+        const engine::Point m = scene->menuButton->position();
+
+        harness().tapNode(scene->menuButton);
+        for (double seconds : c.secondsBeforePress) {
+            harness().advance(seconds);
+            harness().tapNode(scene->menuButton);
+        }
+        harness().advance(0.5);
+
+        EXPECT_EQ(scene->isMenuOpen, c.endsOpen);
+        for (const auto& [item, openY] : openColumn(scene)) {
+            EXPECT_EQ(item->isVisible(), c.endsOpen);
+            EXPECT_NEAR(item->position().y, c.endsOpen ? openY : m.y, 0.01);
+        }
+        if (c.endsOpen) {
+            harness().tapNode(scene->homeButton);
+            EXPECT_TRUE(layerOf<MainMenuScene>(transition()));
+        }
+    }
 }
 
 TEST_F(BaseSceneTest, SoundButtonPausesTheMusicAndEveryNewSceneStartsWithTheOnPicture) {

@@ -15,8 +15,8 @@
 #include <sstream>
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "support/LocalHttpServer.h"
 
 using engine::HttpClient;

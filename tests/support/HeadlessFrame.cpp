@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/platform/ImageCodec.h"
-#include "engine/scene/DrawList.h"
+#include "engine/render/DrawList.h"
 
 namespace testing_media {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/platform/Image.h"
-#include "engine/platform/SdlRenderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Node.h"
 
 namespace testing_media {

@@ -1,11 +1,11 @@
-#include "engine/platform/SdlRenderer.h"
+#include "engine/render/SdlRenderer.h"
 
 #include <cmath>
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "engine/scene/DrawList.h"
-#include "engine/scene/Texture.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {

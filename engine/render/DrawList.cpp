@@ -1,4 +1,4 @@
-#include "engine/scene/DrawList.h"
+#include "engine/render/DrawList.h"
 
 #include <algorithm>
 
@@ -18,7 +18,9 @@ void DrawList::pushClip(const Rect& worldRect) {
     command.clipRect = worldRect;
 }
 
-void DrawList::popClip() { commands_.emplace_back().kind = DrawCommand::Kind::PopClip; }
+void DrawList::popClip() {
+    commands_.emplace_back().kind = DrawCommand::Kind::PopClip;
+}
 
 std::size_t DrawList::quadCount() const {
     return static_cast<std::size_t>(std::count_if(commands_.begin(), commands_.end(), [](auto& c) {

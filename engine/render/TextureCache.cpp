@@ -1,4 +1,4 @@
-#include "engine/scene/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"

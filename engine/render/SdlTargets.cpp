@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/base/Log.h"
-#include "engine/platform/SdlRenderer.h"
+#include "engine/render/SdlRenderer.h"
 
 namespace engine {
 namespace {

@@ -1,11 +1,17 @@
-#include "engine/scene/Texture.h"
-
-#include "engine/core/Director.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
+namespace {
+float contentScaleFactor = 1;  // main thread only, like every node and texture
+}
+
 float textureContentScaleFactor() {
-    return Director::shared().contentScaleFactor();
+    return contentScaleFactor;
+}
+
+void setTextureContentScaleFactor(float factor) {
+    contentScaleFactor = factor;
 }
 
 Texture* Texture::createWithImage(Image image, const std::string& sourcePath) {

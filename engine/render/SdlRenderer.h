@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FrameRenderer.h"
 #include "engine/platform/Image.h"
+#include "engine/render/FrameRenderer.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "engine/core/FrameRenderer.h"
+#include "engine/render/FrameRenderer.h"
 
 namespace engine {
 

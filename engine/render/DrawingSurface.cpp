@@ -1,5 +1,5 @@
 // The shared drawing surface and the frame-dropping renderer used without a display.
-#include "engine/core/DrawingSurface.h"
+#include "engine/render/DrawingSurface.h"
 
 namespace engine {
 namespace {

@@ -53,7 +53,9 @@ private:
     mutable std::unique_ptr<TextureGpuCopy> gpuCopy_;
 };
 
-// What pixel sizes are divided by to give points: the director's content scale factor.
+// What pixel sizes are divided by to give points: the director's content scale factor,
+// kept here so that textures need not reach up to the director. 1 until the director sets it.
 float textureContentScaleFactor();
+void setTextureContentScaleFactor(float factor);
 
 }  // namespace engine
