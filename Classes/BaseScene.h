@@ -138,8 +138,6 @@ protected:
     // What the armed step waits for: a tap in activeItem's box, or the next button; None
     // between steps and while the scene is not the one shown (a transition runs).
     TouchTarget armedTarget() const;
-    // A node's bounding box in window points.
-    static engine::Rect windowBox(const engine::Node* node);
 
     // Weak: the item the armed step waits for (a child of the background, or the next
     // button), null between steps; the idle hints and waitingFor read it.

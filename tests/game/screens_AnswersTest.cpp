@@ -17,7 +17,7 @@ namespace {
 
 using Kind = TouchTarget::Kind;
 
-class WaitingForTest : public ScreensTest {
+class ScreenAnswersTest : public ScreensTest {
 protected:
     // Taps the middle of the answered box and lets the press land.
     void tapAnswer(const TouchTarget& target) {
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(WaitingForTest, MainMenuWaitsForTheNoticeToBeAcceptedThenForPlay) {
+TEST_F(ScreenAnswersTest, MainMenuWaitsForTheNoticeToBeAcceptedThenForPlay) {
     MainMenuScene* menu = run<MainMenuScene>(&MainMenuScene::scene);
     ASSERT_TRUE(menu && menu->privacyOverlay);
     harness().advance(1.0);  // the notice is still dropping in
@@ -50,7 +50,7 @@ TEST_F(WaitingForTest, MainMenuWaitsForTheNoticeToBeAcceptedThenForPlay) {
     EXPECT_TRUE(shownLayer<DecorationScene>());
 }
 
-TEST_F(WaitingForTest, PlaySceneWaitsForItsPlayButtonUntilPressed) {
+TEST_F(ScreenAnswersTest, PlaySceneWaitsForItsPlayButtonUntilPressed) {
     engine::Scene* scene = engine::Scene::create();
     PlayGameScene* play = PlayGameScene::create(MainMenuScene::create(), nullptr);
     scene->addChild(play);
@@ -61,7 +61,7 @@ TEST_F(WaitingForTest, PlaySceneWaitsForItsPlayButtonUntilPressed) {
     EXPECT_EQ(play->waitingFor().kind, Kind::None);
 }
 
-TEST_F(WaitingForTest, DishSelectionAnswersTheDishAfterTheOneChosenLast) {
+TEST_F(ScreenAnswersTest, DishSelectionAnswersTheDishAfterTheOneChosenLast) {
     const struct {
         int lastGame;
         std::size_t card;  // juice, noodles, cake
@@ -77,8 +77,8 @@ TEST_F(WaitingForTest, DishSelectionAnswersTheDishAfterTheOneChosenLast) {
     }
 }
 
-TEST_F(WaitingForTest, KitchenAsksForEveryPieceInTurnThroughItsPickerThenForNext) {
-    DecorationScene* kitchen = run<DecorationScene>(&DecorationScene::scene);
+TEST_F(ScreenAnswersTest, KitchenAsksForEveryPieceInTurnThroughItsPickerThenForNext) {
+    DecorationScene* kitchen = run<DecorationScene>([] { return DecorationScene::scene(); });
     ASSERT_TRUE(kitchen);
     const Player* player = GameManager::sharedGameManager()->player.get();
     for (std::size_t slot = 0; slot < kitchen->categoryButtons.size(); ++slot) {
@@ -100,8 +100,8 @@ TEST_F(WaitingForTest, KitchenAsksForEveryPieceInTurnThroughItsPickerThenForNext
     EXPECT_TRUE(shownLayer<GamesSelection>());
 }
 
-TEST_F(WaitingForTest, KitchenPickerClosedByItsCrossAsksForTheSamePieceAgain) {
-    DecorationScene* kitchen = run<DecorationScene>(&DecorationScene::scene);
+TEST_F(ScreenAnswersTest, KitchenPickerClosedByItsCrossAsksForTheSamePieceAgain) {
+    DecorationScene* kitchen = run<DecorationScene>([] { return DecorationScene::scene(); });
     tapAnswer(kitchen->waitingFor());
     harness().advance(3.1);
     harness().tapNode(kitchen->pickerLayer->closeButton);
@@ -109,7 +109,7 @@ TEST_F(WaitingForTest, KitchenPickerClosedByItsCrossAsksForTheSamePieceAgain) {
     expectAnswerIs(kitchen->waitingFor(), Kind::Tap, kitchen->categoryButtons[0]);
 }
 
-TEST_F(WaitingForTest, EndSceneWaitsForThePhotoInItsFrameThenForNext) {
+TEST_F(ScreenAnswersTest, EndSceneWaitsForThePhotoInItsFrameThenForNext) {
     EndGameScene* end = run<EndGameScene>(&EndGameScene::scene);
     ASSERT_TRUE(end);
     harness().advance(0.5);  // before the automatic photo
