@@ -243,7 +243,7 @@ void BaseScene::repeatCue() {
     if (activeItem == nextButton || !cue_.hasArrowPlace) {
         // Steps that never pointed (a choice among glasses or bowls, the next button) get
         // the arrow just above the item.
-        const engine::Rect box = windowBox(activeItem);
+        const engine::Rect box = TouchTarget::on(*activeItem).box;
         place = background->convertToNodeSpace(
             {box.midX(), box.maxY() + kArrowTipBelowPoints - kArrowTipDipPoints});
         cue_.hintPlacedArrow = true;
@@ -265,19 +265,11 @@ bool BaseScene::isShownScene() const {
     return parent() && parent() == engine::Director::shared().runningScene();
 }
 
-engine::Rect BaseScene::windowBox(const engine::Node* node) {
-    const engine::Rect local = node->boundingBox();
-    const engine::Node* parent = node->parent();
-    if (!parent) return local;
-    const engine::Point corner = parent->convertToWorldSpace(local.origin);
-    const engine::Point far = parent->convertToWorldSpace({local.maxX(), local.maxY()});
-    return {corner, {far.x - corner.x, far.y - corner.y}};
-}
-
 TouchTarget BaseScene::armedTarget() const {
     if (!activeItem || !isShownScene()) return {};
-    if (activeItem == nextButton) return {TouchTarget::Kind::NextButton, windowBox(nextButton), {}};
-    return {TouchTarget::Kind::Tap, windowBox(activeItem), {}};
+    if (activeItem == nextButton)
+        return TouchTarget::on(*nextButton, TouchTarget::Kind::NextButton);
+    return TouchTarget::on(*activeItem);
 }
 
 engine::ParticleSystem* BaseScene::pourParticles(const char* description, engine::Point at,
@@ -498,11 +490,7 @@ void BaseScene::keyMenuClicked() {}
 
 TouchTarget BaseScene::waitingFor() const {
     if (!nextButton || !nextButton->isVisible() || !nextButton->isEnabled()) return {};
-    const engine::Rect local = nextButton->boundingBox();
-    const engine::Point corner = nextButton->parent()->convertToWorldSpace(local.origin);
-    const engine::Point far =
-        nextButton->parent()->convertToWorldSpace({local.maxX(), local.maxY()});
-    return {TouchTarget::Kind::NextButton, {corner, {far.x - corner.x, far.y - corner.y}}, {}};
+    return TouchTarget::on(*nextButton, TouchTarget::Kind::NextButton);
 }
 
 void BaseScene::nextBtnPressed() {

@@ -142,8 +142,6 @@ protected:
     // What the armed step waits for: a tap in activeItem's box, or the next button; None
     // between steps and while the scene is not the one shown (a transition runs).
     TouchTarget armedTarget() const;
-    // A node's bounding box in window points.
-    static engine::Rect windowBox(const engine::Node* node);
 
 private:
     // What an idle hint repeats for the armed step.

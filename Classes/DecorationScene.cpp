@@ -192,6 +192,7 @@ void DecorationScene::addButtons() {
                 kIdleStepSeconds, kIdlePulseLowScale, kIdlePulseHighScale));
         }
         buttons.push_back(button);
+        categoryButtons[static_cast<std::size_t>(slot)] = button;
     }
     engine::Menu* menu = engine::Menu::create(buttons);
     gameManager()->currentMenu = menu;
@@ -374,6 +375,25 @@ void DecorationScene::playRandomSound() {
     BaseItem* sound = sounds->at<BaseItem>(pick);
     SoundManager::sharedSoundManager()->playRandomeAmazingSounds(sound ? sound->getInGameImageName()
                                                                        : nullptr);
+}
+
+TouchTarget DecorationScene::waitingFor() const {
+    // The picker removes itself when it closes, so the weak pointer is only compared with
+    // our children, never followed, until it is found among them.
+    for (const engine::Node* child : children()) {
+        if (child == pickerLayer) return pickerLayer->waitingFor();
+    }
+    const Player* player = gameManager()->player.get();
+    const bool chosen[kSlotCount] = {
+        player->selectedCupboard != nullptr,  player->selectedFrame != nullptr,
+        player->selectedOven != nullptr,      player->selectedUtencil1 != nullptr,
+        player->selectedWallpaper != nullptr, player->selectedWindow != nullptr,
+    };
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const engine::MenuItem* button = categoryButtons[static_cast<std::size_t>(slot)];
+        if (!chosen[slot] && button) return TouchTarget::on(*button);
+    }
+    return BaseScene::waitingFor();
 }
 
 void DecorationScene::nextBtnPressed() {

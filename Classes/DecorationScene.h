@@ -3,6 +3,8 @@
 // swaps that piece of the kitchen and records it in the player record.
 #pragma once
 
+#include <array>
+
 #include "BaseItem.h"
 #include "BaseScene.h"
 #include "PopupLayer.h"
@@ -48,15 +50,20 @@ public:
     // One random cheer from the sound catalogue.
     void playRandomSound();
 
+    // The open picker's answer; else the category button of the first piece not chosen
+    // yet, in button order; once every piece is chosen, the next button.
+    TouchTarget waitingFor() const override;
+
     // All weak: the pieces belong to the background, the picker to this layer.
-    engine::Sprite* cupboardSprite = nullptr;       // the cupboard shown
-    engine::Sprite* frameSprite = nullptr;          // the wall frame shown
-    engine::Sprite* ovenSprite = nullptr;           // the oven shown
-    engine::Sprite* firstUtensilSprite = nullptr;   // null until a utensil is chosen
-    engine::Sprite* secondUtensilSprite = nullptr;  // null until a second one is chosen
-    engine::Sprite* wallpaperSprite = nullptr;      // the wallpaper shown
-    engine::Sprite* windowSprite = nullptr;         // the window shown
-    PopupLayer* pickerLayer = nullptr;              // the picker opened last, or null
+    engine::Sprite* cupboardSprite = nullptr;            // the cupboard shown
+    engine::Sprite* frameSprite = nullptr;               // the wall frame shown
+    engine::Sprite* ovenSprite = nullptr;                // the oven shown
+    engine::Sprite* firstUtensilSprite = nullptr;        // null until a utensil is chosen
+    engine::Sprite* secondUtensilSprite = nullptr;       // null until a second one is chosen
+    engine::Sprite* wallpaperSprite = nullptr;           // the wallpaper shown
+    engine::Sprite* windowSprite = nullptr;              // the window shown
+    PopupLayer* pickerLayer = nullptr;                   // the picker opened last, or null
+    std::array<engine::MenuItem*, 6> categoryButtons{};  // weak: in button order
 
 protected:
     ~DecorationScene() override = default;

@@ -285,4 +285,9 @@ void EndGameScene::nextBtnPressed() {
     SoundManager::sharedSoundManager()->playButtonClick();
 }
 
+TouchTarget EndGameScene::waitingFor() const {
+    if (!photoFrame || photoFrame->numberOfRunningActions() > 0) return {};
+    return BaseScene::waitingFor();
+}
+
 void EndGameScene::prevBtnPressed() {}

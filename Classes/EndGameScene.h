@@ -26,6 +26,8 @@ public:
     void nextBtnPressed() override;
     // The back button is hidden here: back does nothing.
     void prevBtnPressed() override;
+    // Nothing until the automatic photo is in its frame, then the next button.
+    TouchTarget waitingFor() const override;
 
 protected:
     ~EndGameScene() override = default;

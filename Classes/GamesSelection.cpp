@@ -99,6 +99,7 @@ void GamesSelection::addButtons() {
     cake->runAction(
         ActionsManager::getRepeatingUpDownAction(cakeAt.y, cakeAt.y + kBobRisePoints, cakeAt.x));
 
+    dishCards = {juice, noodle, cake};
     engine::Menu* menu = engine::Menu::create({juice, noodle, cake});
     GameManager::sharedGameManager()->currentMenu = menu;
     menu->setPosition(0, 0);
@@ -123,6 +124,13 @@ void GamesSelection::startDish(int game, engine::Scene* (*firstScene)()) {
     engine::Director::shared().replaceScene(
         engine::TransitionMoveInR::create(kMoveInSeconds, firstScene()));
     SoundManager::sharedSoundManager()->playButtonClick();
+}
+
+TouchTarget GamesSelection::waitingFor() const {
+    const int lastGame = GameManager::sharedGameManager()->selectedGame;
+    const engine::MenuItem* card = dishCards[static_cast<std::size_t>(lastGame % kCakeGame)];
+    if (!card) return {};
+    return TouchTarget::on(*card);
 }
 
 void GamesSelection::nextBtnPressed() {}

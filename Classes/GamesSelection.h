@@ -2,6 +2,8 @@
 // dish in the game manager and opens its first cooking scene; back returns to the kitchen.
 #pragma once
 
+#include <array>
+
 #include "BaseScene.h"
 
 class GamesSelection : public BaseScene {
@@ -21,6 +23,12 @@ public:
     // The next button is hidden here, so there is nothing to do.
     void nextBtnPressed() override;
     void prevBtnPressed() override;
+    // The dish after the one chosen last, in card order, so that playing on cooks them all.
+    TouchTarget waitingFor() const override;
+
+    // Weak: the cards' menu owns them. Juice, noodles, cake: the game manager's selectedGame
+    // less one.
+    std::array<engine::MenuItem*, 3> dishCards{};
 
 protected:
     ~GamesSelection() override = default;

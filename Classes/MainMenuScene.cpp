@@ -109,6 +109,7 @@ void MainMenuScene::setButtons() {
                                                             &MainMenuScene::playButtonCallBack);
     play->setPosition(static_cast<float>(w * kPlayX), static_cast<float>(h * kPlayY));
     pulse(play, kPlayPulse);
+    playButton = play;
 
     engine::MenuItem* moreGames = engine::MenuItemImage::create(
         kMoreGamesPicture, kMoreGamesPicture, this, &MainMenuScene::moreFunButtonCallBack);
@@ -168,6 +169,17 @@ void MainMenuScene::ppxBtnCalled(engine::Ref*) {
     removePrivacyOverlay();
     privacyOverlay = PelkoPrivacyPolicyX::create(this, nullptr);
     addChild(privacyOverlay, kPrivacyOverlayZ);
+}
+
+TouchTarget MainMenuScene::waitingFor() const {
+    if (privacyOverlay && !engine::SettingsStore::shared().boolForKey(kPrivacyAcceptedKey)) {
+        // Nothing to aim at while the notice drops in.
+        if (privacyOverlay->numberOfRunningActions() > 0 || !privacyOverlay->acceptButton)
+            return {};
+        return TouchTarget::on(*privacyOverlay->acceptButton);
+    }
+    if (!playButton) return {};
+    return TouchTarget::on(*playButton);
 }
 
 void MainMenuScene::removePrivacyOverlay() {

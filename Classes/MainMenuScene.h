@@ -24,8 +24,11 @@ public:
     void moreFunButtonCallBack(engine::Ref* sender);
     void feedbackButtonCallBack(engine::Ref* sender);
     void ppxBtnCalled(engine::Ref* sender);
+    // The privacy notice's accept button while the notice stands unaccepted, else PLAY.
+    TouchTarget waitingFor() const override;
 
     PelkoPrivacyPolicyX* privacyOverlay = nullptr;  // weak: the overlay last opened, our child
+    engine::MenuItem* playButton = nullptr;         // weak: our menu owns it
 
 protected:
     ~MainMenuScene() override = default;

@@ -123,6 +123,7 @@ void PlayGameScene::setPlayGame() {
     engine::MenuItemImage* play = engine::MenuItemImage::create(kPlayButton, kPlayButton, this,
                                                                 &PlayGameScene::moveToNextScene);
     play->setPosition(kPlayX * pw, kPlayY * ph);
+    playButton = play;
     engine::Menu* menu = engine::Menu::create({play});
     menu->setPosition(0, 0);
     panel->addChild(menu);
@@ -195,6 +196,11 @@ void PlayGameScene::moveToNextScene() {
     menuScene->addChild(nextScene.get());
     engine::Director::shared().replaceScene(
         engine::TransitionFade::create(kFadeSeconds, menuScene, kFadeColour));
+}
+
+TouchTarget PlayGameScene::waitingFor() const {
+    if (!playButton || isLeaving) return {};
+    return TouchTarget::on(*playButton);
 }
 
 void PlayGameScene::gameItemCallBack(engine::MenuItem* sender) {

@@ -27,12 +27,15 @@ public:
     void moveToNextScene();
     // The icon's tag is the index of its record in gameItems.
     void gameItemCallBack(engine::MenuItem* sender);
+    // The play button, until it has been pressed.
+    TouchTarget waitingFor() const override;
 
     engine::RefPtr<engine::Array> gameItems;    // CrossPromo records offered
     engine::RefPtr<engine::Array> itemButtons;  // the row's icons
     // The main menu layer. Kept alive here too: the splash that handed it over is gone
     // by the time the play button shows it.
     engine::RefPtr<engine::Node> nextScene;
+    engine::MenuItem* playButton = nullptr;  // weak: the panel's menu owns it
 
 protected:
     ~PlayGameScene() override = default;

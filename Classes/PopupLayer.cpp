@@ -220,6 +220,18 @@ bool PopupLayer::isBoxInView(const engine::MenuItem* box) const {
     return shown.intersectsRect(inContent);
 }
 
+TouchTarget PopupLayer::waitingFor() const {
+    if (numberOfRunningActions() > 0) return {};
+    if (itemButtons) {
+        for (const auto& object : *itemButtons) {
+            const auto* box = dynamic_cast<const engine::MenuItem*>(object.get());
+            if (box && isBoxInView(box)) return TouchTarget::on(*box);
+        }
+    }
+    if (!closeButton) return {};
+    return TouchTarget::on(*closeButton);
+}
+
 void PopupLayer::menuItemCallback(engine::MenuItem* sender) {
     if (!isBoxInView(sender)) return;
     enableCurrentMenu(true);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "BaseItem.h"
+#include "TouchTarget.h"
 #include "engine/base/Containers.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
@@ -45,6 +46,9 @@ public:
     void menuItemCallback(engine::MenuItem* sender);
     // Call-back of the cross: a short fly-up, then removal.
     void removeFromParentWithAnimation(engine::MenuItem* sender);
+    // The first box in view, or the cross when the grid shows none; nothing while the
+    // picker drops in or flies out.
+    TouchTarget waitingFor() const;
 
     engine::Size winSize;                       // window size when initialised, points
     engine::MenuItem* closeButton = nullptr;    // the cross; weak

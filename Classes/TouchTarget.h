@@ -5,6 +5,10 @@
 
 #include "engine/base/Geometry.h"
 
+namespace engine {
+class Node;
+}  // namespace engine
+
 struct TouchTarget {
     enum class Kind {
         None,        // nothing takes a touch now (an animation or a transition plays)
@@ -15,4 +19,7 @@ struct TouchTarget {
     Kind kind = Kind::None;
     engine::Rect box;      // window points, origin lower-left; empty for None
     engine::Point dropAt;  // window points; meaningful for Drag only
+
+    // `kind` aimed at the box `node` covers on the screen (its parent's transform applied).
+    static TouchTarget on(const engine::Node& node, Kind kind = Kind::Tap);
 };

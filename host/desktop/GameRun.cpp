@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 
+#include "Child.h"
 #include "DesktopJavaHost.h"
 #include "EngineInput.h"
 #include "ExitGuard.h"
@@ -132,11 +133,12 @@ bool isInvisibleVideoDriver(const char* driver) {
     return false;
 }
 
-// The seed of the game's random choices: the one asked for, the monkey's, or for a
+// The seed of the game's random choices: the one asked for, the autoplayer's, or for a
 // recording one of its own (written into the script), since a replay must choose alike.
 std::optional<std::uint32_t> gameSeed(const LaunchOptions& options) {
     if (options.seed) return options.seed;
     if (options.monkeySeed) return options.monkeySeed;
+    if (options.childSeed) return options.childSeed;
     if (!options.recordPath.empty()) return std::random_device()();
     return std::nullopt;
 }
@@ -242,7 +244,7 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
 
     FrameClock clock(!options.headless);
     setUpEngine(options);
-    // A monkey run or a recording repeats only if the game's own random choices do too.
+    // An autoplayer's run or a recording repeats only if the game's own random choices do too.
     const std::optional<std::uint32_t> seed = gameSeed(options);
     if (seed) engine::seedArc4random(*seed);
 
@@ -297,8 +299,9 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
     EngineInput input(director.frameSize());
     if (recorder.isOpen()) input.setObserver(&recorder);
     ScriptRunner runner(std::move(script), input);
-    std::unique_ptr<Monkey> monkey =
-        options.monkeySeed ? std::make_unique<Monkey>(*options.monkeySeed, input) : nullptr;
+    std::unique_ptr<Autoplayer> player;
+    if (options.monkeySeed) player = std::make_unique<Monkey>(*options.monkeySeed, input);
+    if (options.childSeed) player = std::make_unique<Child>(*options.childSeed, input);
     FrameTimings timings;
     timings.startupSeconds = clock.wallSeconds();
     double steppedSeconds = 0;
@@ -313,7 +316,7 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         const ScriptRunner::Status status = options.scriptPath.empty()
                                                 ? ScriptRunner::Status::Running
                                                 : runner.runFrame(frameSeconds);
-        if (monkey) monkey->runFrame(frameSeconds);
+        if (player) player->runFrame(frameSeconds);
         const std::vector<std::string> shots = input.takeRequestedShots();
         if (host) host->tick(director.totalSeconds());
         // Simulated time has no network delay: a transfer that finishes within the wait is
@@ -323,9 +326,9 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
             engine::HttpClient::shared().waitUntilIdle(kHeadlessNetworkWaitSeconds);
         director.step(frameSeconds);
         steppedSeconds += frameSeconds;
-        if (monkey) {
-            monkey->observe(director.totalSeconds());
-            if (monkey->hasFailed()) running = false;
+        if (player) {
+            player->observe(director.totalSeconds());
+            if (player->hasFailed()) running = false;
         }
 
         for (const std::string& shot : shots) {
@@ -374,9 +377,9 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
                      steppedSeconds, gameLogPath.c_str());
     // On the terminal, where a quiet window session keeps its summary.
     if (options.timings) timings.print(isOutputQuiet() ? terminal() : stdout);
-    if (monkey) {
-        monkey->printReport(director.totalSeconds(), timings.longestFrameSeconds);
-        if (monkey->hasFailed()) exitStatus = kExitFailure;
+    if (player) {
+        player->printReport(director.totalSeconds(), timings.longestFrameSeconds);
+        if (player->hasFailed()) exitStatus = kExitFailure;
     }
     return exitStatus;
 }

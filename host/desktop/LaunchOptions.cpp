@@ -164,6 +164,11 @@ const std::vector<LaunchOption> kOptions = {
      "Plays at random from SEED (taps, drags, back keys, trips to the background) and "
      "reports the screens reached; exits 1 if the game quits, asserts or gets stuck.",
      [](LaunchOptions& o, const std::string& v) { return storeSeed(o.monkeySeed, v, "--monkey"); }},
+    {"--child", "SEED",
+     "Plays as a small child would from SEED, aiming at what each screen waits for, with "
+     "off-target, early and double taps, overshooting drags and pauses, and reports the "
+     "screens and dishes reached; exits 1 if the game quits, asserts or a screen gets stuck.",
+     [](LaunchOptions& o, const std::string& v) { return storeSeed(o.childSeed, v, "--child"); }},
     {"--timings", nullptr, "Prints start-up and frame times on exit.",
      switchOn<&LaunchOptions::timings>},
     {"--draw", "all|shots",
@@ -332,6 +337,10 @@ ParsedOptions parseLaunchOptions(const std::vector<std::string>& arguments,
     }
     parsed.helpRequested = options.help;
 
+    if (options.monkeySeed && options.childSeed) {
+        parsed.error = "--monkey and --child both play the game: choose one";
+        return parsed;
+    }
     if (options.dataDirectory.empty()) options.dataDirectory = defaultDataDirectory(environment);
     if (options.galleryDirectory.empty())
         options.galleryDirectory = defaultGalleryDirectory(environment);

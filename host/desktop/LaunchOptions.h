@@ -31,6 +31,7 @@ struct LaunchOptions {
     bool mute = false;
     std::optional<std::uint32_t> seed;
     std::optional<std::uint32_t> monkeySeed;
+    std::optional<std::uint32_t> childSeed;  // the child-like player; not with the monkey
     bool timings = false;
     DrawMode draw = DrawMode::All;
     bool parentalGate = true;  // off: links, rating and more games open at one tap

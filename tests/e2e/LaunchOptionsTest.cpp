@@ -77,6 +77,9 @@ TEST(LaunchOptions, EveryOptionReachesItsField) {
     EXPECT_EQ(o.draw, DrawMode::Shots);
     EXPECT_EQ(o.recordPath, "rec.script");
     EXPECT_TRUE(o.verbose);
+    EXPECT_FALSE(o.childSeed);
+    // The child plays instead of the monkey, never beside it.
+    EXPECT_EQ(parseLaunchOptions({"--child", "5"}, kHomeOnly).options.childSeed, 5u);
 }
 
 TEST(LaunchOptions, HelpAndUsageComeFromTheTableTheParserReads) {
@@ -120,6 +123,9 @@ TEST(LaunchOptions, RefusesBadCommandLines) {
                                                            {"--seed", "-3"},
                                                            {"--seed", "1.5"},
                                                            {"--monkey", "99999999999"},
+                                                           {"--child"},
+                                                           {"--child", "seven"},
+                                                           {"--monkey", "1", "--child", "2"},
                                                            {"--data-dir"},
                                                            {"--data-dir", ""},
                                                            {"--script"},

@@ -61,6 +61,18 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
+std::string reportWithoutTimings(const std::string& output, const std::string& prefix) {
+    const std::string start = prefix + ": ";
+    const std::string timings = start + "longest frame";
+    std::istringstream lines(output);
+    std::string report;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(start, 0) != 0 || line.rfind(timings, 0) == 0) continue;
+        report += line + "\n";
+    }
+    return report;
+}
+
 ScratchFolder::ScratchFolder() {
     std::random_device entropy;
     path_ = std::filesystem::temp_directory_path() /

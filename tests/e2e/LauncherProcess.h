@@ -37,4 +37,8 @@ private:
 
 std::string readFile(const std::string& path);
 
+// A player's report (the lines starting "PREFIX: ") without its longest-frame line: wall
+// time, the one part that may differ between two runs of one seed.
+std::string reportWithoutTimings(const std::string& output, const std::string& prefix);
+
 }  // namespace e2e

@@ -4,7 +4,6 @@
 // screens into the game.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "LauncherProcess.h"
@@ -19,17 +18,6 @@ LauncherResult runMonkey(const std::string& seed, const ScratchFolder& data, con
     return runLauncher({"--headless", "--offline", "--draw", "shots", "--monkey", seed, "--seconds",
                         seconds, "--data-dir", data.path().string(), "--shots",
                         data.path().string(), "--parental-gate", parentalGate});
-}
-
-// The report without its wall-time line, the one part that may differ between two runs.
-std::string reportWithoutTimings(const std::string& output) {
-    std::istringstream lines(output);
-    std::string report;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("monkey: ", 0) != 0 || line.rfind("monkey: longest frame", 0) == 0) continue;
-        report += line + "\n";
-    }
-    return report;
 }
 
 // The count just before `label` in the report ("7 background cycles"); -1 when missing.
@@ -47,8 +35,10 @@ TEST(MonkeyRun, OneSeedPlaysOneRun) {
     const LauncherResult b = runMonkey("3", second, "90");
     ASSERT_EQ(a.exitStatus, 0) << a.standardOutput << a.standardError;
     ASSERT_EQ(b.exitStatus, 0) << b.standardOutput << b.standardError;
-    EXPECT_NE(reportWithoutTimings(a.standardOutput).find("monkey: passed"), std::string::npos);
-    EXPECT_EQ(reportWithoutTimings(a.standardOutput), reportWithoutTimings(b.standardOutput));
+    EXPECT_NE(reportWithoutTimings(a.standardOutput, "monkey").find("monkey: passed"),
+              std::string::npos);
+    EXPECT_EQ(reportWithoutTimings(a.standardOutput, "monkey"),
+              reportWithoutTimings(b.standardOutput, "monkey"));
     const std::string hostLog = readFile(first / "host.jsonl");
     EXPECT_FALSE(hostLog.empty());
     EXPECT_EQ(hostLog, readFile(second / "host.jsonl"));
@@ -64,7 +54,7 @@ TEST(MonkeyRun, SeveralSeedsPlayMinutesWithoutAFailure) {
         // which OneSeedPlaysOneRun keeps.
         const LauncherResult run = runMonkey(seed, data, kMonkeyRunSeconds, "off");
         EXPECT_EQ(run.exitStatus, 0) << run.standardOutput << run.standardError;
-        const std::string report = reportWithoutTimings(run.standardOutput);
+        const std::string report = reportWithoutTimings(run.standardOutput, "monkey");
         EXPECT_NE(report.find("monkey: passed"), std::string::npos) << report;
         EXPECT_NE(run.standardOutput.find("monkey: longest frame"), std::string::npos);
         // Past the splash and the promotion, through the privacy notice, into the kitchen.
