@@ -3,6 +3,9 @@
 // rising stars. Next leads back to the dish choice.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "BaseScene.h"
 
 class EndGameScene : public BaseScene {
@@ -15,6 +18,8 @@ public:
     void setContents();
     // The kitchen and the dish of the game manager's selectedGame.
     void addDefaultBGEWlements();
+    // The kitchen's pieces as the player chose them (defaults where nothing was chosen).
+    static std::vector<std::string> kitchenPictures();
     // The automatic photo and the stars.
     void startup();
 

@@ -108,7 +108,14 @@ void Director::switchToNextScene() {
         sceneLeft_ = true;
     }
     incoming->onEnter();
-    if (!transition) incoming->onEnterTransitionDidFinish();
+    if (!transition) sceneHasEntered(incoming.get());
+}
+
+void Director::sceneHasEntered(Scene* scene) {
+    // Its build has taken the pictures decoded ahead for it; the rest were for another way
+    // the player could have gone. The scene may now ask for those of the scenes after it.
+    TextureCache::shared().dropPreloads();
+    scene->onEnterTransitionDidFinish();
 }
 
 void Director::transitionDidFinish(TransitionScene* transition, Scene* scene) {
@@ -116,7 +123,7 @@ void Director::transitionDidFinish(TransitionScene* transition, Scene* scene) {
     RefPtr<TransitionScene> keep(transition);
     running_ = scene;
     touchDispatcher_->setDispatchEvents(true);
-    scene->onEnterTransitionDidFinish();
+    sceneHasEntered(scene);
     sceneLeft_ = true;
 }
 

@@ -4,7 +4,10 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -53,6 +56,15 @@ DecodeResult decodeImage(const std::uint8_t* bytes, std::size_t length) {
     SDL_FreeSurface(rgba);
     result.image = std::move(image);
     return result;
+}
+
+DecodeResult decodeImageFile(const std::string& fullPath) {
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) return {std::nullopt, "unreadable file"};
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    if (in.bad()) return {std::nullopt, "unreadable file"};
+    return decodeImage(bytes.data(), bytes.size());
 }
 
 bool savePng(const Image& image, const std::string& path, bool keepAlpha, std::string* error) {

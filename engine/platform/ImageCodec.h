@@ -18,6 +18,9 @@ struct DecodeResult {
 };
 
 DecodeResult decodeImage(const std::uint8_t* bytes, std::size_t length);
+// Reads and decodes the file at `fullPath`. Safe on any thread: it opens no message box
+// and keeps no state ("unreadable file" is the error when it cannot be read).
+DecodeResult decodeImageFile(const std::string& fullPath);
 
 // Writes `image` to `path` as PNG; without alpha the pixels are written opaque (RGB).
 // Returns false, with the reason in `error` when given, if the file cannot be written.

@@ -59,6 +59,13 @@ struct FrameTimings {
     double firstFrameMonotonicSeconds = -1;
     double mainMenuMonotonicSeconds = -1;
     double mainMenuGameSeconds = -1;
+    // Where the start-up goes, by the monotonic clock: the run began (the process and its
+    // libraries are loaded), the drawing target is open (SDL and GL), the Java host is up
+    // (the VM and its classes), and the library has launched its first scene.
+    double runStartedMonotonicSeconds = -1;
+    double rendererReadyMonotonicSeconds = -1;
+    double hostReadyMonotonicSeconds = -1;
+    double launchedMonotonicSeconds = -1;
 
     void print() const {
         std::printf("timings: start-up %.1f ms, %llu frames, mean %.2f ms, longest %.2f ms\n",
@@ -76,6 +83,11 @@ struct FrameTimings {
             "timings: monotonic clock at first frame (splash) %.6f s, main menu %.6f s "
             "(%.2f s of game time)\n",
             firstFrameMonotonicSeconds, mainMenuMonotonicSeconds, mainMenuGameSeconds);
+        std::printf(
+            "timings: monotonic clock at run start %.6f s, renderer %.6f s, host %.6f s, "
+            "library launched %.6f s\n",
+            runStartedMonotonicSeconds, rendererReadyMonotonicSeconds, hostReadyMonotonicSeconds,
+            launchedMonotonicSeconds);
     }
 };
 
@@ -168,6 +180,8 @@ bool handleWindowEvents(EngineInput& input) {
 }  // namespace
 
 int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
+    FrameTimings timings;
+    timings.runStartedMonotonicSeconds = monotonicSeconds();
     const std::string shotsDirectory =
         options.shotsDirectory.empty() ? std::string(".") : options.shotsDirectory;
     if (!makeDirectory(options.dataDirectory) || !makeDirectory(shotsDirectory))
@@ -201,12 +215,15 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
     if (!options.headless)
         SDL_RenderSetLogicalSize(renderer->sdlRenderer(), surfaceWidth, surfaceHeight);
     engine::DrawingSurface::shared().setRenderer(renderer.get());
+    timings.rendererReadyMonotonicSeconds = monotonicSeconds();
 
     std::unique_ptr<DesktopJavaHost> host = DesktopJavaHost::start(options);
+    timings.hostReadyMonotonicSeconds = monotonicSeconds();
 
     // The surface is created: the library launches, as on a phone.
     Java_org_plumcrest_engine_EngineRenderer_nativeInit(nullptr, nullptr, surfaceWidth,
                                                         surfaceHeight);
+    timings.launchedMonotonicSeconds = monotonicSeconds();
     engine::Director& director = engine::Director::shared();
     director.setDrawEveryFrame(options.draw == DrawMode::All);
 
@@ -214,7 +231,6 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
     ScriptRunner runner(std::move(script), input);
     std::unique_ptr<Monkey> monkey =
         options.monkeySeed ? std::make_unique<Monkey>(*options.monkeySeed, input) : nullptr;
-    FrameTimings timings;
     timings.startupSeconds = clock.wallSeconds();
     double steppedSeconds = 0;
     int exitStatus = 0;
@@ -272,6 +288,8 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         ++timings.frames;
     }
 
+    // A photo taken in the last frames is still being written: the gallery gets it whole.
+    finishPhotoWrites();
     if (options.timings) timings.print();
     if (monkey) {
         monkey->printReport(director.totalSeconds(), timings.longestFrameSeconds);
