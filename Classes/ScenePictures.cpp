@@ -1,7 +1,9 @@
-// One table: each screen and the pictures of the screens a child goes on to from it. The
-// ways forward and the back button are listed; home, replay and the more-games pages are
-// not, and still decode in the frame that builds them. A screen's pictures live in its
-// folder of Images/, so a folder is named where the whole of it is shown.
+// One table: each screen and the pictures of the screens a child goes on to from it. Only
+// the ways forward are listed (and the kitchen's back to the main menu): back, home,
+// replay and the more-games pages still decode in the frame that builds them, since
+// every picture decoded ahead is memory held until the child chooses. A screen's
+// pictures live in its folder of Images/, so a folder is named where the whole of it
+// is shown.
 #include "ScenePictures.h"
 
 #include <typeindex>
@@ -69,8 +71,8 @@ std::vector<std::string> picturesOfNextScreens(const BaseScene& screen) {
          [] { return joined({kGamesSelectionFolder}, kMainMenuPictures); }},
         {typeid(GamesSelection),
          [] {
-             return joined({kCakeMakingFolder, kJuiceMakingFolder, kNoodleMakerFolder},
-                           kDecorationPictures);
+             return std::vector<std::string>{kCakeMakingFolder, kJuiceMakingFolder,
+                                             kNoodleMakerFolder};
          }},
         {typeid(CakeMaker), [] { return std::vector<std::string>{kBakingFolder}; }},
         {typeid(BakingScene), [] { return std::vector<std::string>{kCakeDecorationFolder}; }},
