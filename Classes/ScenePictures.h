@@ -10,3 +10,5 @@ class BaseScene;
 // Pictures and picture folders (a folder of Images/ stands for all its pictures) of the
 // screens that usually follow `screen`; empty for a screen not in the table.
 std::vector<std::string> picturesOfNextScreens(const BaseScene& screen);
+// The same for the launch: the splash and the main menu built behind it.
+std::vector<std::string> picturesOfFirstScreens();

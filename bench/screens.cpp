@@ -4,8 +4,8 @@
 // Also the frames that build a scene, scene build times, the launcher's start-up (JVM
 // included) phase by phase, its longest frame over each dish, peak memory with and without
 // the JVM beside a bare program that opens only the same drawing target (and the same
-// JVM), and the size of Resources/. Run with no arguments; `--one SCRIPT WIDTH HEIGHT` and
-// `--bare [JAR]` are the children.
+// JVM), and the size of Resources/. Run with no arguments (or `--size 1024x768` for the
+// screens at one size); `--one SCRIPT WIDTH HEIGHT` and `--bare [JAR]` are the children.
 #include <SDL2/SDL.h>
 #include <cxxabi.h>
 #include <fcntl.h>
@@ -727,7 +727,12 @@ int main(int argc, char** argv) {
         kEngineP99TargetMs, kWholeOverRawTarget, kBuildingFrameEngineMaxTargetMs,
         kBuildingFrameWholeP99TargetMs, kBuildTargetMs, kLongestFrameTargetMs, kSplashTargetMs,
         kGameOwnRssTargetMb, kPeakRssWithJvmTargetMb, kResourcesTargetMb);
+    // `--size WxH` measures the screens at that size only.
+    int onlyWidth = 0, onlyHeight = 0;
+    if (argc == 3 && std::strcmp(argv[1], "--size") == 0)
+        std::sscanf(argv[2], "%dx%d", &onlyWidth, &onlyHeight);
     for (const FrameSizePixels& size : kSizes) {
+        if (onlyWidth && (size.width != onlyWidth || size.height != onlyHeight)) continue;
         SizeRun run;
         for (const char* script : kPlayScripts) {
             const Output out = runProcess(

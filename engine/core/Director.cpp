@@ -8,6 +8,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/MemoryPolicy.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -181,6 +182,7 @@ void Director::step(double deltaSeconds) {
     if (sceneLeft_) {
         sceneLeft_ = false;
         TextureCache::shared().removeUnusedTextures();
+        returnFreePagesToTheSystem();
     }
 
     buildDrawList(drawList_);

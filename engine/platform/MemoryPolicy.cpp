@@ -9,15 +9,22 @@
 namespace engine {
 namespace {
 
-// Smaller than any picture worth keeping apart (a 256 × 256 RGBA picture is 256 KiB) and
-// larger than the engine's everyday allocations (nodes, vertices, strings).
-constexpr int kLargeBlockBytes = 256 * 1024;
+// A 128 × 128 RGBA picture: most of a scene's pictures are larger, and they are freed on
+// another thread than the decoding one, where a heap would keep them; the engine's
+// everyday allocations (nodes, vertices, strings) are far smaller.
+constexpr int kLargeBlockBytes = 64 * 1024;
 
 }  // namespace
 
 void returnLargeBlocksToTheSystem() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
+void returnFreePagesToTheSystem() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }
 

@@ -11,5 +11,8 @@ namespace engine {
 // keeps such blocks in per-thread heaps, where the peak never comes down. Elsewhere (the
 // phone's allocator) it does nothing.
 void returnLargeBlocksToTheSystem();
+// Gives the pages the heaps hold free back to the system (after a scene has left, its
+// pictures and nodes freed), so the process's peak is what it uses, not what it once did.
+void returnFreePagesToTheSystem();
 
 }  // namespace engine
