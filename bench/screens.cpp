@@ -4,8 +4,9 @@
 // Also the frames that build a scene, scene build times, the launcher's start-up (JVM
 // included) phase by phase, its longest frame over each dish, peak memory with and without
 // the JVM beside a bare program that opens only the same drawing target (and the same
-// JVM), and the size of Resources/. Run with no arguments (or `--size 1024x768` for the
-// screens at one size); `--one SCRIPT WIDTH HEIGHT` and `--bare [JAR]` are the children.
+// JVM), and the size of Resources/. Run with no arguments (`--size 1024x768` for the
+// screens at one size, `--screens-only` for the screens alone); `--one SCRIPT WIDTH
+// HEIGHT` and `--bare [JAR]` are the children.
 #include <SDL2/SDL.h>
 #include <cxxabi.h>
 #include <fcntl.h>
@@ -727,10 +728,16 @@ int main(int argc, char** argv) {
         kEngineP99TargetMs, kWholeOverRawTarget, kBuildingFrameEngineMaxTargetMs,
         kBuildingFrameWholeP99TargetMs, kBuildTargetMs, kLongestFrameTargetMs, kSplashTargetMs,
         kGameOwnRssTargetMb, kPeakRssWithJvmTargetMb, kResourcesTargetMb);
-    // `--size WxH` measures the screens at that size only.
+    // `--size WxH` measures the screens at that size only; `--screens-only` leaves out the
+    // launcher's start-up, longest frames and memory.
     int onlyWidth = 0, onlyHeight = 0;
-    if (argc == 3 && std::strcmp(argv[1], "--size") == 0)
-        std::sscanf(argv[2], "%dx%d", &onlyWidth, &onlyHeight);
+    bool screensOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc)
+            std::sscanf(argv[++i], "%dx%d", &onlyWidth, &onlyHeight);
+        else if (std::strcmp(argv[i], "--screens-only") == 0)
+            screensOnly = true;
+    }
     for (const FrameSizePixels& size : kSizes) {
         if (onlyWidth && (size.width != onlyWidth || size.height != onlyHeight)) continue;
         SizeRun run;
@@ -745,6 +752,7 @@ int main(int argc, char** argv) {
         printScreens(run, size);
         std::fflush(stdout);
     }
+    if (screensOnly) return 0;
     if (std::filesystem::exists(launcher)) {
         printStartUp(launcher);
         printLongestFrames(launcher);

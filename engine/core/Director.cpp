@@ -182,7 +182,7 @@ void Director::step(double deltaSeconds) {
     if (sceneLeft_) {
         sceneLeft_ = false;
         TextureCache::shared().removeUnusedTextures();
-        returnFreePagesToTheSystem();
+        returnFreePagesToTheSystemSoon();
     }
 
     buildDrawList(drawList_);

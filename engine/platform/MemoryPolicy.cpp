@@ -1,6 +1,9 @@
 #include "engine/platform/MemoryPolicy.h"
 
+#include <atomic>
 #include <cstdlib>  // defines __GLIBC__ where the C library is glibc
+
+#include "engine/platform/WorkerPool.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -22,9 +25,15 @@ void returnLargeBlocksToTheSystem() {
 #endif
 }
 
-void returnFreePagesToTheSystem() {
+void returnFreePagesToTheSystemSoon() {
 #if defined(__GLIBC__)
-    malloc_trim(0);
+    static std::atomic<bool> waiting{false};
+    static WorkerPool trimmer(1);
+    if (waiting.exchange(true)) return;
+    trimmer.post([] {
+        waiting = false;
+        malloc_trim(0);
+    });
 #endif
 }
 

@@ -13,6 +13,8 @@ namespace engine {
 void returnLargeBlocksToTheSystem();
 // Gives the pages the heaps hold free back to the system (after a scene has left, its
 // pictures and nodes freed), so the process's peak is what it uses, not what it once did.
-void returnFreePagesToTheSystem();
+// The walk over the heaps runs on a thread of its own, not in the frame; a call while one
+// is still waiting to run adds nothing.
+void returnFreePagesToTheSystemSoon();
 
 }  // namespace engine

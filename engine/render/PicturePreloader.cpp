@@ -10,11 +10,19 @@ namespace engine {
 
 // Shared by the main thread and the worker that decodes it; whichever lets go last frees it.
 struct PicturePreloader::Decode {
-    std::atomic<bool> dropped{false};  // set by the main thread: nobody will take it
+    // Whoever moves it from queued to started decodes it: a worker, or the main thread
+    // when it needs the picture before a worker has reached it.
+    enum State { Queued, Started, Dropped };
+    std::atomic<int> state{Queued};
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;    // guarded by mutex
     DecodeResult result;  // guarded by mutex until done
+
+    bool claim() {
+        int expected = Queued;
+        return state.compare_exchange_strong(expected, Started);
+    }
 };
 
 PicturePreloader::PicturePreloader() = default;
@@ -33,8 +41,8 @@ void PicturePreloader::start(const std::string& fullPath) {
     auto decode = std::make_shared<Decode>();
     pending_[fullPath] = decode;
     workers().post([decode, fullPath] {
-        DecodeResult result;
-        if (!decode->dropped) result = decodeImageFile(fullPath);
+        if (!decode->claim()) return;  // dropped, or the main thread took it over
+        DecodeResult result = decodeImageFile(fullPath);
         std::lock_guard lock(decode->mutex);
         decode->result = std::move(result);
         decode->done = true;
@@ -47,13 +55,18 @@ std::optional<DecodeResult> PicturePreloader::take(const std::string& fullPath) 
     if (found == pending_.end()) return std::nullopt;
     std::shared_ptr<Decode> decode = std::move(found->second);
     pending_.erase(found);
+    // Still queued behind others: decoding it here is quicker than waiting for the queue.
+    if (decode->claim()) return decodeImageFile(fullPath);
     std::unique_lock lock(decode->mutex);
     decode->finished.wait(lock, [&] { return decode->done; });
     return std::move(decode->result);
 }
 
 void PicturePreloader::dropAll() {
-    for (auto& [path, decode] : pending_) decode->dropped = true;
+    for (auto& [path, decode] : pending_) {
+        int expected = Decode::Queued;
+        decode->state.compare_exchange_strong(expected, Decode::Dropped);
+    }
     pending_.clear();
 }
 
