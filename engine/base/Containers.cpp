@@ -6,7 +6,9 @@
 
 namespace engine {
 
-String* String::create(std::string text) { return createAutoreleased<String>(std::move(text)); }
+String* String::create(std::string text) {
+    return createAutoreleased<String>(std::move(text));
+}
 
 String* String::createWithFormat(const char* format, ...) {
     va_list args;
@@ -26,21 +28,29 @@ bool String::init(std::string text) {
     return true;
 }
 
-int String::intValue() const { return std::atoi(text_.c_str()); }
+int String::intValue() const {
+    return std::atoi(text_.c_str());
+}
 
-Integer* Integer::create(int value) { return createAutoreleased<Integer>(value); }
+Integer* Integer::create(int value) {
+    return createAutoreleased<Integer>(value);
+}
 bool Integer::init(int value) {
     value_ = value;
     return true;
 }
 
-Bool* Bool::create(bool value) { return createAutoreleased<Bool>(value); }
+Bool* Bool::create(bool value) {
+    return createAutoreleased<Bool>(value);
+}
 bool Bool::init(bool value) {
     value_ = value;
     return true;
 }
 
-Array* Array::create() { return createAutoreleased<Array>(std::size_t{0}); }
+Array* Array::create() {
+    return createAutoreleased<Array>(std::size_t{0});
+}
 Array* Array::createWithCapacity(std::size_t capacity) {
     return createAutoreleased<Array>(capacity);
 }
@@ -68,9 +78,13 @@ void Array::removeObjectAtIndex(std::size_t index) {
     if (index < objects_.size()) objects_.erase(objects_.begin() + static_cast<long>(index));
 }
 
-void Array::removeAllObjects() { objects_.clear(); }
+void Array::removeAllObjects() {
+    objects_.clear();
+}
 
-bool Array::containsObject(const Ref* object) const { return indexOfObject(object) >= 0; }
+bool Array::containsObject(const Ref* object) const {
+    return indexOfObject(object) >= 0;
+}
 
 long Array::indexOfObject(const Ref* object) const {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
@@ -83,8 +97,12 @@ Ref* Array::objectAtIndex(std::size_t index) const {
     return index < objects_.size() ? objects_[index].get() : nullptr;
 }
 
-Dictionary* Dictionary::create() { return createAutoreleased<Dictionary>(); }
-bool Dictionary::init() { return true; }
+Dictionary* Dictionary::create() {
+    return createAutoreleased<Dictionary>();
+}
+bool Dictionary::init() {
+    return true;
+}
 
 void Dictionary::setObject(Ref* object, const std::string& key) {
     if (!object) {
@@ -94,7 +112,9 @@ void Dictionary::setObject(Ref* object, const std::string& key) {
     objects_[key] = object;
 }
 
-void Dictionary::removeObjectForKey(const std::string& key) { objects_.erase(key); }
+void Dictionary::removeObjectForKey(const std::string& key) {
+    objects_.erase(key);
+}
 
 Ref* Dictionary::objectForKey(const std::string& key) const {
     auto found = objects_.find(key);

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-float Point::distanceTo(Point o) const { return std::hypot(x - o.x, y - o.y); }
+float Point::distanceTo(Point o) const {
+    return std::hypot(x - o.x, y - o.y);
+}
 
 bool Rect::containsPoint(Point p) const {
     return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();

@@ -28,7 +28,11 @@ void log(const char* format, ...) {
     if (sink()) sink()(line);
 }
 
-void setLogSink(LogSink newSink) { sink() = std::move(newSink); }
-void setLogToStandardError(bool enabled) { toStandardError = enabled; }
+void setLogSink(LogSink newSink) {
+    sink() = std::move(newSink);
+}
+void setLogToStandardError(bool enabled) {
+    toStandardError = enabled;
+}
 
 }  // namespace engine
