@@ -61,11 +61,6 @@ LoadingScene::~LoadingScene() {
     if (controller->loadingScene == this) controller->CPX_releaseLoading();
 }
 
-std::vector<std::string> LoadingScene::pictures() {
-    const GameManager* manager = GameManager::sharedGameManager();
-    return {splashPicture(manager->publisherBrand, manager->orientation), kLoadingCircle};
-}
-
 bool LoadingScene::init() {
     if (!BaseScene::init()) return false;
     GameManager* manager = GameManager::sharedGameManager();

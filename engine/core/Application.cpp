@@ -1,8 +1,6 @@
 // The process-wide application pointer and the once-only launch.
 #include "engine/core/Application.h"
 
-#include "engine/platform/MemoryPolicy.h"
-
 #include <cassert>
 
 namespace engine {
@@ -28,7 +26,6 @@ Application::~Application() {
 int Application::run() {
     if (launched_) return 0;
     launched_ = true;
-    returnLargeBlocksToTheSystem();
     applicationDidFinishLaunching();
     return 0;
 }
