@@ -124,12 +124,18 @@ void BackgroundSurround::draw(engine::DrawList& list, const engine::AffineTransf
     if (!background) return;
     const engine::Size size = background->contentSize();
     if (size.width <= 0 || size.height <= 0) return;
-    // The surround sits at the background's origin: its frame is the background's.
-    const engine::Rect visible =
-        nodeToWorld.inverted().apply(engine::Director::shared().visibleFrame());
+    // The surround sits at the background's origin: its frame is the background's. The
+    // reach is that of the background at rest, centred on the visible frame as
+    // setBackground centres it, so a scene sliding in during a transition does not paint
+    // over the scene it replaces any more than at rest.
+    const engine::Rect visible = engine::Director::shared().visibleFrame();
+    const engine::Point origin = nodeToWorld.apply(engine::Point(0, 0));
+    const float worldWidth = nodeToWorld.apply(engine::Point(size.width, 0)).x - origin.x;
+    const float worldHeight = nodeToWorld.apply(engine::Point(0, size.height)).y - origin.y;
+    if (worldWidth <= 0 || worldHeight <= 0) return;
     const Reach reach{
-        std::max({-visible.minX(), visible.maxX() - size.width, 0.0f}),
-        std::max({-visible.minY(), visible.maxY() - size.height, 0.0f}),
+        std::max((visible.size.width - worldWidth) * 0.5f * size.width / worldWidth, 0.0f),
+        std::max((visible.size.height - worldHeight) * 0.5f * size.height / worldHeight, 0.0f),
     };
     if (reach.sides <= 0 && reach.aboveAndBelow <= 0) return;
     for (const engine::Node* child : background->children()) {
