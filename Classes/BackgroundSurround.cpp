@@ -10,6 +10,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -110,6 +111,17 @@ void addMirroredCopies(engine::DrawList& list, const engine::AffineTransform& to
     }
 }
 
+// The node's scale in its scene, leaving out the scene's own, which a transition animates.
+engine::Size restingScale(const engine::Node& node) {
+    engine::Size scale(1, 1);
+    for (const engine::Node* at = &node; at && !dynamic_cast<const engine::Scene*>(at);
+         at = at->parent()) {
+        scale.width *= at->scaleX();
+        scale.height *= at->scaleY();
+    }
+    return scale;
+}
+
 }  // namespace
 
 BackgroundSurround* BackgroundSurround::addTo(engine::Sprite* background) {
@@ -126,16 +138,14 @@ void BackgroundSurround::draw(engine::DrawList& list, const engine::AffineTransf
     if (size.width <= 0 || size.height <= 0) return;
     // The surround sits at the background's origin: its frame is the background's. The
     // reach is that of the background at rest, centred on the visible frame as
-    // setBackground centres it, so a scene sliding in during a transition does not paint
-    // over the scene it replaces any more than at rest.
+    // setBackground centres it: a transition moving or zooming the scene changes neither
+    // what the surround covers nor how many copies it draws.
     const engine::Rect visible = engine::Director::shared().visibleFrame();
-    const engine::Point origin = nodeToWorld.apply(engine::Point(0, 0));
-    const float worldWidth = nodeToWorld.apply(engine::Point(size.width, 0)).x - origin.x;
-    const float worldHeight = nodeToWorld.apply(engine::Point(0, size.height)).y - origin.y;
-    if (worldWidth <= 0 || worldHeight <= 0) return;
+    const engine::Size scale = restingScale(*background);
+    if (scale.width <= 0 || scale.height <= 0) return;
     const Reach reach{
-        std::max((visible.size.width - worldWidth) * 0.5f * size.width / worldWidth, 0.0f),
-        std::max((visible.size.height - worldHeight) * 0.5f * size.height / worldHeight, 0.0f),
+        std::max((visible.size.width / scale.width - size.width) * 0.5f, 0.0f),
+        std::max((visible.size.height / scale.height - size.height) * 0.5f, 0.0f),
     };
     if (reach.sides <= 0 && reach.aboveAndBelow <= 0) return;
     for (const engine::Node* child : background->children()) {
