@@ -10,7 +10,6 @@
 
 #include "engine/base/Ref.h"
 #include "engine/core/Director.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -111,17 +110,6 @@ void addMirroredCopies(engine::DrawList& list, const engine::AffineTransform& to
     }
 }
 
-// The node's scale in its scene, leaving out the scene's own, which a transition animates.
-engine::Size restingScale(const engine::Node& node) {
-    engine::Size scale(1, 1);
-    for (const engine::Node* at = &node; at && !dynamic_cast<const engine::Scene*>(at);
-         at = at->parent()) {
-        scale.width *= at->scaleX();
-        scale.height *= at->scaleY();
-    }
-    return scale;
-}
-
 }  // namespace
 
 BackgroundSurround* BackgroundSurround::addTo(engine::Sprite* background) {
@@ -138,10 +126,11 @@ void BackgroundSurround::draw(engine::DrawList& list, const engine::AffineTransf
     if (size.width <= 0 || size.height <= 0) return;
     // The surround sits at the background's origin: its frame is the background's. The
     // reach is that of the background at rest, centred on the visible frame as
-    // setBackground centres it: a transition moving or zooming the scene changes neither
-    // what the surround covers nor how many copies it draws.
+    // setBackground centres it, at its own scale: a transition or a layer animating the
+    // scene's scale or position changes neither what the surround covers nor how many
+    // copies it draws (a scene shrinking towards nothing would otherwise need hundreds).
     const engine::Rect visible = engine::Director::shared().visibleFrame();
-    const engine::Size scale = restingScale(*background);
+    const engine::Size scale(background->scaleX(), background->scaleY());
     if (scale.width <= 0 || scale.height <= 0) return;
     const Reach reach{
         std::max((visible.size.width / scale.width - size.width) * 0.5f, 0.0f),
