@@ -18,7 +18,10 @@ struct FrameView {
 
     static FrameView fit(Size framePixels, Size outputPixels) {
         FrameView view{framePixels, outputPixels, 1, Point()};
-        if (framePixels.width <= 0 || framePixels.height <= 0) return view;
+        // An empty frame or output (a window being minimised) keeps the identity view.
+        if (framePixels.width <= 0 || framePixels.height <= 0 || outputPixels.width <= 0 ||
+            outputPixels.height <= 0)
+            return view;
         view.scale = std::min(outputPixels.width / framePixels.width,
                               outputPixels.height / framePixels.height);
         view.frameOriginPixels = {(outputPixels.width - framePixels.width * view.scale) * 0.5f,

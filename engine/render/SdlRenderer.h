@@ -40,7 +40,6 @@ public:
     // (call it again when the window changes size) and centred; drawing beyond the frame's
     // edges shows in the rest of the output. The view is returned for mapping input.
     const FrameView& showFrame(Size framePixels);
-    const FrameView& frameView() const { return view_; }
     void renderFrame(const DrawList& list, Color4B clearColor) override;
 
     // The two halves of renderFrame, apart for benchmarks: clear and queue every draw
