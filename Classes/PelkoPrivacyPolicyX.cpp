@@ -181,7 +181,11 @@ void PelkoPrivacyPolicyX::onEnter() {
         engine::MoveBy::create(kDropInSeconds, {0, -contentSize().height}), kDropInPeriod));
 }
 
-void PelkoPrivacyPolicyX::removeFromParent() {}
+// Flown out above the frame, it is out of view only on a screen that shows the frame alone;
+// a window resized taller shows what lies above the frame, so it is hidden as well.
+void PelkoPrivacyPolicyX::removeFromParent() {
+    setVisible(false);
+}
 
 void PelkoPrivacyPolicyX::registerWithTouchDispatcher() {
     engine::Director::shared().touchDispatcher().addTargetedDelegate(this, kTouchPriority, true);

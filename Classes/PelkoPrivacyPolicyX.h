@@ -24,7 +24,7 @@ public:
     bool init() override;
     // Drops in from one window height above.
     void onEnter() override;
-    // Stays where it is: a dismissed overlay remains its parent's child, out of view.
+    // Stays where it is, hidden: a dismissed overlay remains its parent's child, out of view.
     void removeFromParent() override;
     void registerWithTouchDispatcher() override;
 

@@ -44,6 +44,7 @@ void Director::setFrameSize(Size pixels) {
         return;
     }
     frameSize_ = pixels;
+    visibleFrame_ = Rect(Point(), pixels);
     touchDispatcher_->setViewHeight(pixels.height);
 }
 

@@ -36,6 +36,12 @@ public:
     Size frameSize() const { return frameSize_; }
     Size winSize() const { return frameSize_; }
     Size winSizeInPixels() const { return frameSize_; }
+    // The part of the plane the screen shows, in points (origin at the frame's lower left):
+    // the frame, unless the host shows the frame on a screen of another shape, centred and
+    // scaled to fit, and says here how far past the frame's edges the screen reaches.
+    // Setting the frame size shows the frame alone again.
+    void setVisibleFrame(Rect points) { visibleFrame_ = points; }
+    Rect visibleFrame() const { return visibleFrame_; }
     // Window points (origin top-left, y down) to GL points (origin lower-left) and back.
     Point convertToGL(Point windowPoint) const;
     Point convertToUI(Point glPoint) const;
@@ -112,6 +118,7 @@ private:
 
     FrameRenderer* renderer_ = nullptr;
     Size frameSize_ = kDefaultFrameSize;
+    Rect visibleFrame_{Point(), kDefaultFrameSize};
     double animationIntervalSeconds_ = kDefaultAnimationIntervalSeconds;
     Color4B clearColor_{0, 0, 0, 255};
 

@@ -38,6 +38,11 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, bool headle
     : window_(window), renderer_(renderer), headless_(headless) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const Size output(static_cast<float>(width), static_cast<float>(height));
+    view_ = FrameView::fit(output, output);
     if (headless_ && rendererName_.starts_with("opengl")) {
         finishGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     }
@@ -50,15 +55,12 @@ SdlRenderer::~SdlRenderer() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Size SdlRenderer::framePixelSize() const {
+const FrameView& SdlRenderer::showFrame(Size framePixels) {
     int width = 0;
     int height = 0;
-    // A resized window keeps the game's frame as a logical size that SDL scales to the
-    // window; drawing and the y flip work in that frame, not in the window's pixels.
-    SDL_RenderGetLogicalSize(renderer_, &width, &height);
-    if (width > 0 && height > 0) return {static_cast<float>(width), static_cast<float>(height)};
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    return {static_cast<float>(width), static_cast<float>(height)};
+    view_ = FrameView::fit(framePixels, {static_cast<float>(width), static_cast<float>(height)});
+    return view_;
 }
 
 void SdlRenderer::renderFrame(const DrawList& list, Color4B clearColor) {
@@ -117,7 +119,8 @@ void SdlRenderer::submitFrame(const DrawList& list, Color4B clearColor) {
     SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(renderer_);
 
-    const float frameHeight = framePixelSize().height;
+    // Frame points have their origin lower left; the output's pixels top left.
+    const float frameHeight = view_.framePixels.height;
     std::vector<SDL_Rect> clipStack;
     SDL_Texture* batchTexture = nullptr;
     int batchBlend = SDL_BLENDMODE_BLEND;
@@ -130,10 +133,11 @@ void SdlRenderer::submitFrame(const DrawList& list, Color4B clearColor) {
         if (command.kind == DrawCommand::Kind::PushClip) {
             flushBatch(batchTexture, batchBlend);
             const Rect& world = command.clipRect;
-            SDL_Rect pixels{static_cast<int>(std::floor(world.minX())),
-                            static_cast<int>(std::floor(frameHeight - world.maxY())),
-                            static_cast<int>(std::ceil(world.size.width)),
-                            static_cast<int>(std::ceil(world.size.height))};
+            const Point topLeft = view_.toOutput({world.minX(), frameHeight - world.maxY()});
+            SDL_Rect pixels{static_cast<int>(std::floor(topLeft.x)),
+                            static_cast<int>(std::floor(topLeft.y)),
+                            static_cast<int>(std::ceil(world.size.width * view_.scale)),
+                            static_cast<int>(std::ceil(world.size.height * view_.scale))};
             if (!clipStack.empty()) {
                 SDL_Rect nested{};
                 if (!SDL_IntersectRect(&clipStack.back(), &pixels, &nested)) nested = {0, 0, 0, 0};
@@ -168,8 +172,10 @@ void SdlRenderer::submitFrame(const DrawList& list, Color4B clearColor) {
         }
         int first = static_cast<int>(vertices_.size());
         for (const DrawVertex& corner : command.corners) {
+            const Point output =
+                view_.toOutput({corner.position.x, frameHeight - corner.position.y});
             vertices_.push_back(SDL_Vertex{
-                SDL_FPoint{corner.position.x, frameHeight - corner.position.y},
+                SDL_FPoint{output.x, output.y},
                 SDL_Color{corner.color.r, corner.color.g, corner.color.b, corner.color.a},
                 SDL_FPoint{corner.u, corner.v}});
         }

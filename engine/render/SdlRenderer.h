@@ -13,6 +13,7 @@
 
 #include "engine/platform/Image.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/FrameView.h"
 
 namespace engine {
 
@@ -33,7 +34,12 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    Size framePixelSize() const override;
+    // The frame drawn: the output's size when the renderer was made, until showFrame().
+    Size framePixelSize() const override { return view_.framePixels; }
+    // From now on a frame of `framePixels` is drawn scaled to fit the output as it is now
+    // (call it again when the window changes size) and centred; drawing beyond the frame's
+    // edges shows in the rest of the output. The view is returned for mapping input.
+    const FrameView& showFrame(Size framePixels);
     void renderFrame(const DrawList& list, Color4B clearColor) override;
 
     // The two halves of renderFrame, apart for benchmarks: clear and queue every draw
@@ -75,6 +81,7 @@ private:
     std::shared_ptr<Liveness> liveness_ = std::make_shared<Liveness>();
     std::vector<SDL_Vertex> vertices_;  // reused between frames
     std::vector<int> indices_;
+    FrameView view_;
     std::size_t lastFrameDrawCalls_ = 0;
     bool captureRequested_ = false;
     std::optional<Image> capturedBeforePresent_;

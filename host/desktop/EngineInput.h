@@ -9,6 +9,7 @@
 
 #include "ScriptRunner.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/FrameView.h"
 
 namespace launcher {
 
@@ -20,6 +21,14 @@ public:
     // The window point (origin top-left) of a script point (origin lower-left), and back.
     engine::Point toWindowPoint(ScriptPoint where) const;
     ScriptPoint toScriptPoint(engine::Point windowPoint) const;
+
+    // How the window shows the frame now (see fitFrameToWindow); the frame alone until set.
+    void setFrameView(const engine::FrameView& view) { view_ = view; }
+    // The window point (of the frame, as the methods below take it) under the mouse at
+    // `mousePixels` in the window, which may show the frame scaled and centred.
+    engine::Point framePointOfMouse(engine::Point mousePixels) const {
+        return view_.toFrame(mousePixels);
+    }
 
     // Also hands every input the game takes to `observer` (a session recorder), as script
     // points; null for none.
@@ -41,6 +50,7 @@ public:
 
 private:
     engine::Size frameSize_;
+    engine::FrameView view_ = engine::FrameView::fit(frameSize_, frameSize_);
     bool fingerDown_ = false;
     std::vector<std::string> shots_;
     ScriptInput* observer_ = nullptr;

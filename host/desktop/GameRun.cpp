@@ -28,6 +28,7 @@
 #include "ScriptRunner.h"
 #include "SessionOutput.h"
 #include "SessionRecorder.h"
+#include "WindowFit.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Arc4Random.h"
@@ -178,9 +179,14 @@ void setUpEngine(const LaunchOptions& options) {
 }
 
 // Window events: the mouse is one finger, Escape and Backspace are the back key, F11
-// switches fullscreen, and minimising the window is the activity going to the background.
-// False on quit.
-bool handleWindowEvents(EngineInput& input, SDL_Window* window) {
+// switches fullscreen, minimising the window is the activity going to the background, and
+// a window of a new size shows the launch frame fitted into it. False on quit.
+bool handleWindowEvents(EngineInput& input, engine::SdlRenderer& renderer,
+                        engine::Size launchFramePixels) {
+    SDL_Window* window = renderer.sdlWindow();
+    auto mouse = [&input](int x, int y) {
+        return input.framePointOfMouse({static_cast<float>(x), static_cast<float>(y)});
+    };
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -188,17 +194,14 @@ bool handleWindowEvents(EngineInput& input, SDL_Window* window) {
                 return false;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT)
-                    input.fingerDown(
-                        {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                    input.fingerDown(mouse(event.button.x, event.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                input.fingerMove(
-                    {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+                input.fingerMove(mouse(event.motion.x, event.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT)
-                    input.fingerUp(
-                        {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                    input.fingerUp(mouse(event.button.x, event.button.y));
                 break;
             case SDL_KEYDOWN:
                 if (!event.key.repeat && event.key.keysym.sym == SDLK_F11 && window)
@@ -214,6 +217,8 @@ bool handleWindowEvents(EngineInput& input, SDL_Window* window) {
                     Java_org_plumcrest_engine_EngineRenderer_nativeOnPause(nullptr, nullptr);
                 } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
                     Java_org_plumcrest_engine_EngineRenderer_nativeOnResume(nullptr, nullptr);
+                } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    fitFrameToWindow(renderer, input, launchFramePixels);
                 }
                 break;
             default:
@@ -266,13 +271,11 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         return kExitNoDisplay;
     }
     // The surface's size is what the window really got (a tiling window manager may give
-    // another than asked), in pixels, as a phone's surface reports it. Resized later, the
-    // window shows that frame scaled, and SDL maps the mouse back into it.
+    // another than asked), in pixels, as a phone's surface reports it. It stays the game's
+    // frame: a window resized later shows it fitted (fitFrameToWindow).
     const engine::Size surfacePixels = renderer->framePixelSize();
     const int surfaceWidth = static_cast<int>(surfacePixels.width);
     const int surfaceHeight = static_cast<int>(surfacePixels.height);
-    if (!options.headless)
-        SDL_RenderSetLogicalSize(renderer->sdlRenderer(), surfaceWidth, surfaceHeight);
     engine::DrawingSurface::shared().setRenderer(renderer.get());
 
     // Opened before the game starts, so a recording that cannot be written stops the run
@@ -311,7 +314,7 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         const double frameSeconds = clock.nextFrameSeconds();
         const double frameStart = clock.wallSeconds();
         recorder.startFrame(steppedSeconds);
-        if (!options.headless && !handleWindowEvents(input, renderer->sdlWindow())) break;
+        if (!options.headless && !handleWindowEvents(input, *renderer, surfacePixels)) break;
 
         const ScriptRunner::Status status = options.scriptPath.empty()
                                                 ? ScriptRunner::Status::Running

@@ -62,6 +62,7 @@ TEST_F(MainMenuTest, FirstRunOpensTheOverlayUntilAcceptedAndTheAcceptanceIsOnDis
     const engine::Rect panel = overlay->policyBackground->boundingBox();
     EXPECT_GE(overlay->position().y + panel.origin.y, harness().winSize().height);
     EXPECT_EQ(overlaysOf(menu).size(), 1u);
+    EXPECT_FALSE(overlay->isVisible()) << "a window resized taller shows what is above the frame";
 
     MainMenuScene* later = run<MainMenuScene>(&MainMenuScene::scene);
     EXPECT_TRUE(overlaysOf(later).empty());
