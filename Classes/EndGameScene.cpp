@@ -280,13 +280,21 @@ void EndGameScene::showEndInterstitial() {
 }
 
 void EndGameScene::nextBtnPressed() {
+    // An eager child pressing next at once would leave before the reward photo is saved:
+    // the scene answers next only once the automatic photo's screenshot has been asked for.
+    if (!automaticPhotoSaved()) return;
     engine::Director::shared().replaceScene(
         engine::TransitionMoveInR::create(kMoveInSeconds, GamesSelection::scene()));
     SoundManager::sharedSoundManager()->playButtonClick();
 }
 
+bool EndGameScene::automaticPhotoSaved() const {
+    return automaticPhotoNumber > 0 && photosSaved >= automaticPhotoNumber;
+}
+
 TouchTarget EndGameScene::waitingFor() const {
-    if (!photoFrame || photoFrame->numberOfRunningActions() > 0) return {};
+    if (!automaticPhotoSaved() || !photoFrame || photoFrame->numberOfRunningActions() > 0)
+        return {};
     return BaseScene::waitingFor();
 }
 

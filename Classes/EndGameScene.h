@@ -38,6 +38,8 @@ private:
     void addCake(engine::Sprite* table);
     // The "game_end" interstitial, on the frame after the automatic photo's screenshot call.
     void showEndInterstitial();
+    // Next is answered only from then on, so no child leaves before the reward photo.
+    bool automaticPhotoSaved() const;
 
     int photosStarted = 0;         // camera flows begun on this visit, the automatic one too
     int photosSaved = 0;           // of those, the ones whose screenshot has been asked for

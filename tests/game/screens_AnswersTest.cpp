@@ -116,7 +116,7 @@ TEST_F(ScreenAnswersTest, EndSceneWaitsForThePhotoInItsFrameThenForNext) {
     EXPECT_EQ(end->waitingFor().kind, Kind::None);
     harness().advance(1.0);  // the frame shrinks and fades in
     EXPECT_EQ(end->waitingFor().kind, Kind::None);
-    harness().advance(1.5);
+    harness().advance(1.8);  // the photo is saved 3.2 s in, framed by then
     expectAnswerIs(end->waitingFor(), Kind::NextButton, end->nextButton);
     tapAnswer(end->waitingFor());
     EXPECT_TRUE(shownLayer<GamesSelection>());

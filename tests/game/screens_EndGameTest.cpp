@@ -273,8 +273,14 @@ TEST_F(EndGameTest, TheEndInterstitialFollowsTheAutomaticPhotoEvenAfterAnEarlyCa
     }
 }
 
-TEST_F(EndGameTest, NextSlidesInTheSelection) {
+TEST_F(EndGameTest, NextWaitsForTheAutomaticPhotoThenSlidesInTheSelection) {
     EndGameScene* end = run<EndGameScene>(&EndGameScene::scene);
+    // Pressed at once, and again just before the photo: the child stays for the photo.
+    harness().tapNode(end->nextButton);
+    EXPECT_FALSE(transition()) << "next left before the reward photo was saved";
+    harness().advanceUntil([this] { return !callsOf("saveScreenshotToGallery").empty(); }, 5);
+    EXPECT_FALSE(transition());
+    harness().advance(0.1);
     harness().tapNode(end->nextButton);
     auto* moveIn = dynamic_cast<engine::TransitionMoveInR*>(transition());
     ASSERT_TRUE(moveIn);
