@@ -7,10 +7,12 @@
 #include "GoogleAnalyticsX.h"
 #include "MainMenuScene.h"
 #include "PelkoAdServiceX.h"
+#include "ScenePictures.h"
 #include "SoundManager.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/DrawingSurface.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     GoogleAnalyticsX::GA_initServices(BuildSettings::kAnalyticsTrackingId);
     director.setAnimationInterval(kAnimationIntervalSeconds);
 
+    // Their pictures decode on worker threads while the main menu and the splash are made.
+    engine::TextureCache::shared().preload(picturesOfFirstScreens());
     MainMenuScene* mainMenu = MainMenuScene::create();
     director.runWithScene(CrossPromoX::sharedCrossPromoX()->CPX_showLoadingScene(mainMenu));
 

@@ -13,6 +13,7 @@
 #include "GoogleAnalyticsX.h"
 #include "HouseIconsBannerLayer.h"
 #include "MainMenuScene.h"
+#include "ScenePictures.h"
 #include "ScreenshotX.h"
 #include "SoundManager.h"
 #include "engine/action/CompositeActions.h"
@@ -20,6 +21,7 @@
 #include "engine/action/IntervalActions.h"
 #include "engine/core/Director.h"
 #include "engine/platform/MessageBox.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
@@ -97,6 +99,11 @@ engine::Scene* BaseScene::scene() {
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(create());
     return scene;
+}
+
+void BaseScene::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    engine::TextureCache::shared().preload(picturesOfNextScreens(*this));
 }
 
 bool BaseScene::init() {

@@ -25,6 +25,8 @@ public:
 
     // Shows the icon banner on screens built after this one and takes the device keys.
     bool init() override;
+    // On screen on its own: starts decoding the pictures of the screens that may follow.
+    void onEnterTransitionDidFinish() override;
 
     // The full-screen background, centred; its size becomes backgroundSize.
     void setBackground(engine::String* imagePath);

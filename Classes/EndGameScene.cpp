@@ -91,6 +91,19 @@ std::string chosenOr(const BaseItem* chosen, const char* defaultPicture) {
 
 }  // namespace
 
+std::vector<std::string> EndGameScene::kitchenPictures() {
+    const Player* player = GameManager::sharedGameManager()->player.get();
+    std::vector<std::string> pictures = {chosenOr(player->selectedCupboard, kDefaultCupboard),
+                                         chosenOr(player->selectedFrame, kDefaultFrame),
+                                         chosenOr(player->selectedOven, kDefaultOven),
+                                         chosenOr(player->selectedWallpaper, kDefaultWallpaper),
+                                         chosenOr(player->selectedWindow, kDefaultWindow)};
+    for (const BaseItem* utensil : {static_cast<const BaseItem*>(player->selectedUtencil1),
+                                    static_cast<const BaseItem*>(player->selectedUtencil2)})
+        if (utensil) pictures.push_back(utensil->getInGameImageName()->text());
+    return pictures;
+}
+
 EndGameScene* EndGameScene::create() {
     return engine::createAutoreleased<EndGameScene>();
 }

@@ -4,6 +4,9 @@
 // the dish choice.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "BaseScene.h"
 
 class EndGameScene : public BaseScene {
@@ -16,6 +19,8 @@ public:
     void setContents();
     // The kitchen and the dish of the game manager's selectedGame.
     void addDefaultBGEWlements();
+    // The kitchen's pieces as the player chose them (defaults where nothing was chosen).
+    static std::vector<std::string> kitchenPictures();
     // The automatic photo and the stars.
     void startup();
     // Counts the photos, so that the interstitial knows which one is the automatic photo.

@@ -61,6 +61,11 @@ LoadingScene::~LoadingScene() {
     if (controller->loadingScene == this) controller->CPX_releaseLoading();
 }
 
+std::vector<std::string> LoadingScene::pictures() {
+    const GameManager* manager = GameManager::sharedGameManager();
+    return {splashPicture(manager->publisherBrand, manager->orientation), kLoadingCircle};
+}
+
 bool LoadingScene::init() {
     if (!BaseScene::init()) return false;
     GameManager* manager = GameManager::sharedGameManager();

@@ -3,6 +3,9 @@
 // promotional play scene, which leads on to the main menu.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "BaseScene.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +16,8 @@ public:
     // The splash that leads on to `next` (the main menu layer).
     static LoadingScene* create(engine::Node* next);
     static engine::Scene* scene();
+    // The splash for the game manager's brand and orientation, and the loading circle.
+    static std::vector<std::string> pictures();
 
     bool init() override;
     // The device back key is ignored while the splash shows.

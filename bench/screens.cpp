@@ -1,8 +1,12 @@
 // Cost of every screen of the real game, headless on the GLES2 target at 1024×768 and
 // 2048×1536: each play-through script runs in a child process of its own (the library
 // launches once per process, as on a phone), and the table pools its frames by screen.
-// Also scene build times, the launcher's start-up (JVM included), peak memory and the
-// size of Resources/. Run with no arguments; `--one SCRIPT WIDTH HEIGHT` is the child.
+// Also the frames that build a scene, scene build times, the launcher's start-up (JVM
+// included) phase by phase, its longest frame over each dish, peak memory with and without
+// the JVM beside a bare program that opens only the same drawing target (and the same
+// JVM), and the size of Resources/. Run with no arguments (`--size 1024x768` for the
+// screens at one size, `--screens-only` for the screens alone); `--one SCRIPT WIDTH
+// HEIGHT` and `--bare [JAR]` are the children.
 #include <SDL2/SDL.h>
 #include <cxxabi.h>
 #include <fcntl.h>
@@ -19,6 +23,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <typeinfo>
@@ -27,6 +32,7 @@
 
 #include "EngineInput.h"
 #include "InputScript.h"
+#include "JavaVirtualMachine.h"
 #include "NativeEntryPoints.h"
 #include "ScriptRunner.h"
 #include "engine/core/Director.h"
@@ -34,6 +40,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/ImageCodec.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/DrawList.h"
@@ -67,9 +74,24 @@ constexpr const char* kLaunchSuffix = " (launch: library start to first frame)";
 constexpr double kEngineP99TargetMs = 1.0;
 constexpr double kWholeOverRawTarget = 1.1;
 constexpr double kBuildTargetMs = 50.0;
-constexpr double kSplashTargetMs = 200.0;
-constexpr double kPeakRssTargetMb = 120.0;
+constexpr double kBuildingFrameEngineMaxTargetMs = 8.0;
+constexpr double kBuildingFrameWholeP99TargetMs = 16.7;  // one frame at 60 Hz
+constexpr double kLongestFrameTargetMs = 33.0;           // two frames at 60 Hz
+constexpr double kSplashTargetMs = 120.0;
+constexpr double kGameOwnRssTargetMb = 20.0;
+constexpr double kPeakRssWithJvmTargetMb = 150.0;
 constexpr double kResourcesTargetMb = 25.0;
+// The longest frame is the best of this many runs of each dish (the machine is shared).
+constexpr int kLongestFrameRuns = 3;
+// The bare baseline draws this many empty frames, so the driver has made its buffers.
+constexpr int kBareFrames = 60;
+#ifdef PLUMCREST_HOST_JAR
+constexpr const char* kHostJar = PLUMCREST_HOST_JAR;
+#else
+constexpr const char* kHostJar = "";
+#endif
+// Set for a launcher run without the JVM: a host jar that does not exist.
+constexpr const char* kNoHostJar = "PLUMCREST_HOST_JAR=/nonexistent/no-host.jar";
 
 double msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -130,12 +152,18 @@ public:
     void prepare(const engine::DrawList& list) {
         for (const engine::DrawCommand& command : list.commands()) {
             if (command.kind != engine::DrawCommand::Kind::Quad || !command.texture) continue;
-            const engine::Image& image = command.texture->image();
+            // The engine drew the list first, so each texture has its GPU copy: a new copy
+            // means new pixels (or a new texture where an old one was).
             Copy& copy = copies_[command.texture];
-            if (copy.pixels == image.rgba.data() && copy.texture) continue;
+            if (copy.gpuCopy == command.texture->gpuCopy() && copy.texture) continue;
             if (copy.texture) SDL_DestroyTexture(copy.texture);
-            copy.pixels = image.rgba.data();
+            copy.gpuCopy = command.texture->gpuCopy();
             copy.texture = nullptr;
+            // A picture from a file gave its pixels up once the engine uploaded it.
+            std::optional<engine::Image> decoded;
+            if (!command.texture->hasPixels() && !command.texture->isEmpty())
+                decoded = engine::decodeImageFile(command.texture->sourcePath()).image;
+            const engine::Image& image = decoded ? *decoded : command.texture->image();
             if (image.empty()) continue;
             copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, image.width, image.height);
@@ -199,7 +227,7 @@ public:
 private:
     struct Copy {
         SDL_Texture* texture = nullptr;
-        const void* pixels = nullptr;
+        const void* gpuCopy = nullptr;
     };
 
     void flush(SDL_Texture* texture, SDL_BlendMode blend) {
@@ -352,6 +380,19 @@ int runOne(const std::string& scriptName, int width, int height) {
     std::_Exit(0);
 }
 
+// The bare baseline: the same headless drawing target, and with `jar` the same JVM with
+// the same class path, and nothing else. Its peak RSS is the floor under the launcher's.
+int runBare(const std::string& jar) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    auto sdl = engine::SdlRenderer::createHeadless(engine::Size(1024, 768));
+    if (!sdl) return 1;
+    if (!jar.empty() && !launcher::JavaVirtualMachine::start(jar, {"plumcrest.headless=true"}))
+        return 1;
+    engine::DrawList empty;
+    for (int frame = 0; frame < kBareFrames; ++frame) sdl->renderFrame(empty, {0, 0, 0, 255});
+    std::_Exit(0);
+}
+
 // --- The parent ---------------------------------------------------------------------
 
 struct Output {
@@ -361,7 +402,9 @@ struct Output {
     Clock::time_point started;
 };
 
-Output runProcess(const std::vector<std::string>& arguments) {
+// `environment` entries ("NAME=value") are set in the child only.
+Output runProcess(const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& environment = {}) {
     int pipeEnds[2];
     Output output;
     if (pipe(pipeEnds) != 0) return output;
@@ -372,6 +415,7 @@ Output runProcess(const std::vector<std::string>& arguments) {
         const int devNull = open("/dev/null", O_WRONLY);
         if (devNull >= 0) dup2(devNull, STDERR_FILENO);
         close(pipeEnds[0]);
+        for (const std::string& entry : environment) putenv(const_cast<char*>(entry.c_str()));
         std::vector<char*> argv;
         for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -462,6 +506,18 @@ void printScreens(const SizeRun& run, const FrameSizePixels& size) {
             mark(!judged || ratio <= kWholeOverRawTarget), percentile(s.drawCalls, 0.5),
             percentile(s.drawCalls, 1.0), percentile(s.quads, 0.5), percentile(s.quads, 1.0));
     }
+    if (auto building = run.screens.find(kBuildingFrames); building != run.screens.end()) {
+        const ScreenFrames& b = building->second;
+        const double engineMax = percentile(b.engineMs, 1.0);
+        const double wholeP99 = percentile(b.wholeMs, 0.99);
+        std::printf(
+            "\nFrames that build a scene (%zu), ms:\n\n| measure | median | p99 | max |\n"
+            "|---|---|---|---|\n| engine CPU | %.3f | %.3f | %.3f%s |\n"
+            "| whole frame | %.2f | %.2f%s | %.2f |\n",
+            b.engineMs.size(), percentile(b.engineMs, 0.5), percentile(b.engineMs, 0.99), engineMax,
+            mark(engineMax <= kBuildingFrameEngineMaxTargetMs), percentile(b.wholeMs, 0.5),
+            wholeP99, mark(wholeP99 <= kBuildingFrameWholeP99TargetMs), percentile(b.wholeMs, 1.0));
+    }
     std::printf(
         "\nScene built and first drawn (from the start of the frame that asked for it), "
         "ms, worst of every time it was built:\n\n| scene | times | worst ms |\n|---|---|---|\n");
@@ -476,10 +532,21 @@ void printScreens(const SizeRun& run, const FrameSizePixels& size) {
 }
 
 // The launcher's own start-up, with its JVM, from the fork to the splash's first frame
-// and to the main menu's, read from its `--timings` lines.
+// and to the main menu's, read from its `--timings` lines, phase by phase.
 void printStartUp(const std::string& launcher) {
     std::printf("\n### Start-up of the launcher (headless 1024×768, JVM included), %d runs\n\n",
                 kStartUpRuns);
+    // From the fork: the process and its libraries loaded, SDL and GL, the JVM and the
+    // host's classes, the library's launch (the first scene built), the first frame drawn.
+    struct Phase {
+        const char* name;
+        std::vector<double> ms;
+    };
+    Phase phases[] = {{"process start and libraries loaded (fork → launcher's run)", {}},
+                      {"SDL video and the GLES2 renderer", {}},
+                      {"JVM and the desktop host", {}},
+                      {"library launch (nativeInit: first scene built)", {}},
+                      {"first frame (splash drawn)", {}}};
     std::vector<double> splash, menu, menuGame;
     for (int i = 0; i < kStartUpRuns; ++i) {
         const std::string dataDir = std::filesystem::temp_directory_path().string() +
@@ -492,7 +559,7 @@ void printStartUp(const std::string& launcher) {
         const double startedSeconds =
             std::chrono::duration<double>(out.started.time_since_epoch()).count();
         double splashAt = 0, menuAt = 0, menuGameSeconds = 0;
-        const char* line = std::strstr(out.text.c_str(), "timings: monotonic clock");
+        const char* line = std::strstr(out.text.c_str(), "timings: monotonic clock at first");
         if (line && std::sscanf(line,
                                 "timings: monotonic clock at first frame (splash) %lf s, main "
                                 "menu %lf s (%lf s of game time)",
@@ -501,6 +568,17 @@ void printStartUp(const std::string& launcher) {
             menu.push_back((menuAt - startedSeconds) * 1000.0);
             menuGame.push_back(menuGameSeconds);
         }
+        double runAt = 0, rendererAt = 0, hostAt = 0, launchedAt = 0;
+        const char* marks = std::strstr(out.text.c_str(), "timings: monotonic clock at run start");
+        if (splashAt > 0 && marks &&
+            std::sscanf(marks,
+                        "timings: monotonic clock at run start %lf s, renderer %lf s, host %lf "
+                        "s, library launched %lf s",
+                        &runAt, &rendererAt, &hostAt, &launchedAt) == 4) {
+            const double at[] = {startedSeconds, runAt, rendererAt, hostAt, launchedAt, splashAt};
+            for (std::size_t p = 0; p < std::size(phases); ++p)
+                phases[p].ms.push_back((at[p + 1] - at[p]) * 1000.0);
+        }
     }
     if (splash.empty()) {
         std::printf("The launcher printed no start-up timings.\n");
@@ -508,6 +586,11 @@ void printStartUp(const std::string& launcher) {
     }
     const double splashMedian = percentile(splash, 0.5);
     std::printf("| measure | median ms | worst ms |\n|---|---|---|\n");
+    for (const Phase& phase : phases) {
+        if (phase.ms.empty()) continue;
+        std::printf("| %s | %.1f | %.1f |\n", phase.name, percentile(phase.ms, 0.5),
+                    percentile(phase.ms, 1.0));
+    }
     std::printf("| process start → splash's first frame | %.1f%s | %.1f |\n", splashMedian,
                 mark(splashMedian <= kSplashTargetMs), percentile(splash, 1.0));
     std::printf(
@@ -516,23 +599,101 @@ void printStartUp(const std::string& launcher) {
         percentile(menuGame, 0.5), percentile(menu, 0.5), percentile(menu, 1.0));
 }
 
-void printMemory(const std::string& launcher) {
+// A dish's script without its shots: the launcher's own frames, the photo included.
+std::string scriptWithoutShots(const std::string& name, const std::string& folder) {
+    std::istringstream lines(readFile(sourceRoot() + "/tests/e2e/" + name + ".script"));
+    std::ostringstream kept;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first != std::string::npos && line.compare(first, 5, "shot ") == 0) continue;
+        kept << line << '\n';
+    }
+    const std::string path = folder + "/" + name + ".script";
+    std::ofstream(path) << kept.str();
+    return path;
+}
+
+// The longest frame of each dish's play-through by the launcher's own clock (offline,
+// filling ads, every frame drawn, no shots), best of kLongestFrameRuns runs.
+void printLongestFrames(const std::string& launcher) {
     std::printf(
-        "\n### Peak resident memory of the launcher (JVM included), 1024×768\n\n"
-        "| play-through | peak RSS MB |\n|---|---|\n");
-    double worst = 0;
+        "\n### Longest frame of a play-through (launcher with JVM, 1024×768, offline, ads "
+        "filling, every frame drawn, no shots), best of %d runs\n\n"
+        "| play-through | longest frame of each run ms | best ms |\n|---|---|---|\n",
+        kLongestFrameRuns);
+    const std::string folder =
+        std::filesystem::temp_directory_path().string() + "/plumcrest_bench_longest";
     for (const char* name : kDishScripts) {
-        const std::string dataDir =
-            std::filesystem::temp_directory_path().string() + "/plumcrest_bench_rss";
-        std::filesystem::remove_all(dataDir);
-        const Output out = runProcess({launcher, "--headless", "--mute", "--draw", "all",
-                                       "--data-dir", dataDir, "--shots", dataDir, "--script",
-                                       sourceRoot() + "/tests/e2e/" + name + ".script"});
-        std::filesystem::remove_all(dataDir);
-        const double mb = static_cast<double>(out.maxRssKb) / 1024.0;
-        worst = std::max(worst, mb);
-        std::printf("| %s (exit %d) | %.1f%s |\n", name, out.exitStatus, mb,
-                    mark(mb < kPeakRssTargetMb));
+        std::vector<double> longest;
+        std::string each;
+        for (int run = 0; run < kLongestFrameRuns; ++run) {
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            const std::string script = scriptWithoutShots(name, folder);
+            const Output out =
+                runProcess({launcher, "--headless", "--timings", "--mute", "--offline", "--ads",
+                            "fill", "--draw", "all", "--data-dir", folder + "/data", "--gallery",
+                            folder + "/gallery", "--shots", folder, "--script", script});
+            double ms = 0;
+            const char* line = std::strstr(out.text.c_str(), "timings: start-up");
+            if (out.exitStatus == 0 && line &&
+                std::sscanf(std::strstr(line, "longest"), "longest %lf ms", &ms) == 1) {
+                longest.push_back(ms);
+                each += (each.empty() ? "" : ", ") + std::to_string(ms).substr(0, 5);
+            } else {
+                each += (each.empty() ? "" : ", ") + std::string("exit ") +
+                        std::to_string(out.exitStatus);
+            }
+        }
+        std::filesystem::remove_all(folder);
+        if (longest.empty()) {
+            std::printf("| %s | %s | – **missed** |\n", name, each.c_str());
+            continue;
+        }
+        const double best = *std::min_element(longest.begin(), longest.end());
+        std::printf("| %s | %s | %.1f%s |\n", name, each.c_str(), best,
+                    mark(best <= kLongestFrameTargetMs));
+    }
+}
+
+// Peak RSS of the launcher over each dish (every frame drawn), with its JVM and without,
+// each beside a bare program run just before it that opens only the same drawing target
+// (and the same JVM): the difference is the game's own.
+void printMemory(const std::string& launcher, const std::string& self) {
+    std::printf(
+        "\n### Peak resident memory, 1024×768, every frame drawn\n\n"
+        "| play-through | with JVM: launcher / bare / game's own MB | without JVM: launcher / "
+        "bare / game's own MB |\n|---|---|---|\n");
+    const std::string jar = kHostJar;
+    for (const char* name : kDishScripts) {
+        std::string cells[2];
+        for (int withJvm = 1; withJvm >= 0; --withJvm) {
+            if (withJvm && jar.empty()) {
+                cells[0] = "(no host jar built)";
+                continue;
+            }
+            const std::string dataDir =
+                std::filesystem::temp_directory_path().string() + "/plumcrest_bench_rss";
+            std::filesystem::remove_all(dataDir);
+            const Output bare = runProcess(withJvm ? std::vector<std::string>{self, "--bare", jar}
+                                                   : std::vector<std::string>{self, "--bare"});
+            const Output out = runProcess(
+                {launcher, "--headless", "--mute", "--draw", "all", "--data-dir", dataDir,
+                 "--gallery", dataDir + "/gallery", "--shots", dataDir, "--script",
+                 sourceRoot() + "/tests/e2e/" + name + ".script"},
+                withJvm ? std::vector<std::string>{} : std::vector<std::string>{kNoHostJar});
+            std::filesystem::remove_all(dataDir);
+            const double launcherMb = static_cast<double>(out.maxRssKb) / 1024.0;
+            const double bareMb = static_cast<double>(bare.maxRssKb) / 1024.0;
+            const double ownMb = launcherMb - bareMb;
+            char cell[160];
+            std::snprintf(cell, sizeof cell, "%.1f%s / %.1f / %.1f%s%s", launcherMb,
+                          mark(!withJvm || launcherMb <= kPeakRssWithJvmTargetMb), bareMb, ownMb,
+                          mark(ownMb <= kGameOwnRssTargetMb),
+                          out.exitStatus == 0 && bare.exitStatus == 0 ? "" : " (a run failed)");
+            cells[withJvm ? 0 : 1] = cell;
+        }
+        std::printf("| %s | %s | %s |\n", name, cells[0].c_str(), cells[1].c_str());
     }
 }
 
@@ -551,6 +712,8 @@ void printResources() {
 int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--one") == 0)
         return runOne(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (argc >= 2 && argc <= 3 && std::strcmp(argv[1], "--bare") == 0)
+        return runBare(argc == 3 ? argv[2] : "");
 
     const std::string self = selfPath();
     const std::string launcher =
@@ -558,11 +721,25 @@ int main(int argc, char** argv) {
             .string();
     std::printf(
         "## Plumcrest screens, start-up and memory\n\nTargets: engine CPU p99 ≤ %.1f ms; "
-        "whole ÷ raw ≤ %.1f; scene build ≤ %.0f ms; splash ≤ %.0f ms; peak RSS < %.0f "
-        "MB; Resources/ < %.0f MB. Missed targets are marked.\n",
-        kEngineP99TargetMs, kWholeOverRawTarget, kBuildTargetMs, kSplashTargetMs, kPeakRssTargetMb,
-        kResourcesTargetMb);
+        "whole ÷ raw ≤ %.1f; frames building a scene: engine CPU max ≤ %.0f ms, whole frame "
+        "p99 ≤ %.1f ms; scene build ≤ %.0f ms; longest frame of a dish ≤ %.0f ms; splash ≤ "
+        "%.0f ms; game's own peak RSS ≤ %.0f MB; peak RSS with the JVM ≤ %.0f MB; "
+        "Resources/ < %.0f MB. Missed targets are marked.\n",
+        kEngineP99TargetMs, kWholeOverRawTarget, kBuildingFrameEngineMaxTargetMs,
+        kBuildingFrameWholeP99TargetMs, kBuildTargetMs, kLongestFrameTargetMs, kSplashTargetMs,
+        kGameOwnRssTargetMb, kPeakRssWithJvmTargetMb, kResourcesTargetMb);
+    // `--size WxH` measures the screens at that size only; `--screens-only` leaves out the
+    // launcher's start-up, longest frames and memory.
+    int onlyWidth = 0, onlyHeight = 0;
+    bool screensOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc)
+            std::sscanf(argv[++i], "%dx%d", &onlyWidth, &onlyHeight);
+        else if (std::strcmp(argv[i], "--screens-only") == 0)
+            screensOnly = true;
+    }
     for (const FrameSizePixels& size : kSizes) {
+        if (onlyWidth && (size.width != onlyWidth || size.height != onlyHeight)) continue;
         SizeRun run;
         for (const char* script : kPlayScripts) {
             const Output out = runProcess(
@@ -575,9 +752,11 @@ int main(int argc, char** argv) {
         printScreens(run, size);
         std::fflush(stdout);
     }
+    if (screensOnly) return 0;
     if (std::filesystem::exists(launcher)) {
         printStartUp(launcher);
-        printMemory(launcher);
+        printLongestFrames(launcher);
+        printMemory(launcher, self);
     } else {
         std::printf("\n(no launcher at %s: start-up and memory not measured)\n", launcher.c_str());
     }

@@ -1,6 +1,8 @@
 // The process-wide application pointer and the once-only launch.
 #include "engine/core/Application.h"
 
+#include "engine/platform/MemoryPolicy.h"
+
 #include <cassert>
 
 namespace engine {
@@ -26,6 +28,7 @@ Application::~Application() {
 int Application::run() {
     if (launched_) return 0;
     launched_ = true;
+    returnLargeBlocksToTheSystem();
     applicationDidFinishLaunching();
     return 0;
 }

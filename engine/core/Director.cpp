@@ -8,6 +8,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/MemoryPolicy.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -109,7 +110,14 @@ void Director::switchToNextScene() {
         sceneLeft_ = true;
     }
     incoming->onEnter();
-    if (!transition) incoming->onEnterTransitionDidFinish();
+    if (!transition) sceneHasEntered(incoming.get());
+}
+
+void Director::sceneHasEntered(Scene* scene) {
+    // Its build has taken the pictures decoded ahead for it; the rest were for another way
+    // the player could have gone. The scene may now ask for those of the scenes after it.
+    TextureCache::shared().dropPreloads();
+    scene->onEnterTransitionDidFinish();
 }
 
 void Director::transitionDidFinish(TransitionScene* transition, Scene* scene) {
@@ -117,7 +125,7 @@ void Director::transitionDidFinish(TransitionScene* transition, Scene* scene) {
     RefPtr<TransitionScene> keep(transition);
     running_ = scene;
     touchDispatcher_->setDispatchEvents(true);
-    scene->onEnterTransitionDidFinish();
+    sceneHasEntered(scene);
     sceneLeft_ = true;
 }
 
@@ -175,6 +183,7 @@ void Director::step(double deltaSeconds) {
     if (sceneLeft_) {
         sceneLeft_ = false;
         TextureCache::shared().removeUnusedTextures();
+        returnFreePagesToTheSystemSoon();
     }
 
     buildDrawList(drawList_);

@@ -3,6 +3,7 @@
 // the root ("Images/../Sounds/a.wav") but never above it.
 #include "engine/platform/FileSystem.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,6 +22,11 @@ constexpr const char* kMissingFileTitle = "Missing file";
 bool isRegularFile(const fs::path& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
+}
+
+bool isFolder(const fs::path& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
 }
 
 // `base`/`relative` when it stays inside `root`, otherwise nothing.
@@ -53,9 +59,13 @@ void FileSystem::setResourceDirectory(const std::string& relativePath) {
 }
 
 std::string FileSystem::locate(const std::string& path) const {
+    return locateWhere(path, isRegularFile);
+}
+
+std::string FileSystem::locateWhere(const std::string& path, bool (*found)(const fs::path&)) const {
     if (path.empty()) return {};
     fs::path requested(path);
-    if (requested.is_absolute()) return isRegularFile(requested) ? path : std::string();
+    if (requested.is_absolute()) return found(requested) ? path : std::string();
 
     fs::path root = resourceRoot_.empty() ? fs::path(".") : fs::path(resourceRoot_);
     std::vector<fs::path> bases;
@@ -63,9 +73,22 @@ std::string FileSystem::locate(const std::string& path) const {
     bases.push_back(root);
     for (const fs::path& base : bases) {
         std::optional<fs::path> candidate = joinInsideRoot(root, base, requested);
-        if (candidate && isRegularFile(*candidate)) return candidate->string();
+        if (candidate && found(*candidate)) return candidate->string();
     }
     return {};
+}
+
+std::vector<std::string> FileSystem::filesInFolder(const std::string& folder) const {
+    std::vector<std::string> files;
+    const std::string found = locateWhere(folder, isFolder);
+    if (found.empty()) return files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(found, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (isRegularFile(entry->path())) files.push_back(entry->path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 std::string FileSystem::fullPathForFilename(const std::string& path) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     // The same lookup without any report, for callers that log their own failure line.
     std::string locate(const std::string& path) const;
     bool isFileExist(const std::string& path) const;
+    // The full paths of the files in a resource folder and its subfolders (looked up as a
+    // relative resource path is), sorted; empty when there is no such folder.
+    std::vector<std::string> filesInFolder(const std::string& folder) const;
     // The whole file (resource-relative or absolute); nullopt when it cannot be read, and
     // then, when popup notification is on, a message box naming the file.
     std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) const;
@@ -40,6 +44,9 @@ public:
     bool isPopupNotify() const { return popupNotify_; }
 
 private:
+    std::string locateWhere(const std::string& path,
+                            bool (*found)(const std::filesystem::path&)) const;
+
     std::string resourceRoot_;
     std::string resourceDirectory_;
     std::string writablePath_;

@@ -4,7 +4,10 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -137,6 +140,15 @@ DecodeResult decodeImage(const std::uint8_t* bytes, std::size_t length, const ch
 void setDecodeObserver(std::function<void()> observer) {
     std::lock_guard lock(observerMutex());
     decodeObserver() = std::move(observer);
+}
+
+DecodeResult decodeImageFile(const std::string& fullPath) {
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) return {std::nullopt, "unreadable file"};
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    if (in.bad()) return {std::nullopt, "unreadable file"};
+    return decodeImage(bytes.data(), bytes.size());
 }
 
 bool savePng(const Image& image, const std::string& path, bool keepAlpha, std::string* error) {

@@ -32,6 +32,9 @@ void setDecodeObserver(std::function<void()> observer);
 // `error` when given. Safe on any thread.
 std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, bool keepAlpha,
                                                    std::string* error = nullptr);
+// Reads and decodes the file at `fullPath`. Safe on any thread: it opens no message box
+// and keeps no state ("unreadable file" is the error when it cannot be read).
+DecodeResult decodeImageFile(const std::string& fullPath);
 
 // Writes `image` to `path` as PNG; without alpha the pixels are written opaque (RGB).
 // Returns false, with the reason in `error` when given, if the file cannot be written.

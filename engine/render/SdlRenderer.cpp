@@ -75,18 +75,25 @@ SDL_Texture* SdlRenderer::textureFor(const Texture* texture) {
     auto* copy = dynamic_cast<SdlTextureCopy*>(texture->gpuCopy());
     if (copy && copy->rendererAlive.lock().get() == liveness_.get()) return copy->texture;
 
-    const Image& image = texture->image();
-    SDL_Texture* uploaded = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                              SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_Texture* uploaded = nullptr;
+    if (texture->restorePixels()) {
+        const Image& image = texture->image();
+        uploaded = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     image.width, image.height);
+        if (!uploaded)
+            log("Texture: cannot upload %s (%dx%d): %s", texture->sourcePath().c_str(), image.width,
+                image.height, SDL_GetError());
+    }
     if (!uploaded) {
-        log("Texture: cannot upload %s (%dx%d): %s", texture->sourcePath().c_str(), image.width,
-            image.height, SDL_GetError());
         texture->setGpuCopy(std::make_unique<SdlTextureCopy>(nullptr, liveness_));
         return nullptr;
     }
+    const Image& image = texture->image();
     SDL_UpdateTexture(uploaded, nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
     texture->setGpuCopy(std::make_unique<SdlTextureCopy>(uploaded, liveness_));
+    // The GPU holds the picture now; what is drawn need not be in memory twice.
+    texture->releasePixelsIfReloadable();
     return uploaded;
 }
 

@@ -1,7 +1,9 @@
-// A picture ready to draw: its decoded RGBA pixels, its size in pixels and in points
-// (pixels ÷ content scale factor), and the renderer's copy of it on the GPU, which the
-// renderer makes on first draw. An empty texture (0 × 0) stands for a picture that could
-// not be loaded: it draws nothing.
+// A picture ready to draw: its size in pixels and in points (pixels ÷ content scale
+// factor), its decoded RGBA pixels until the renderer has its copy on the GPU, and that
+// copy, which the renderer makes on first draw. A texture made from a file gives its
+// pixels up once uploaded and decodes the file again when they are wanted (a new GL
+// context); one made from memory keeps them. An empty texture (0 × 0) stands for a
+// picture that could not be loaded: it draws nothing.
 #pragma once
 
 #include <memory>
@@ -28,13 +30,22 @@ public:
     static Texture* createEmpty(const std::string& sourcePath = {});
     bool init(Image image, const std::string& sourcePath);
 
-    bool isEmpty() const { return image_.empty(); }
-    int pixelWidth() const { return image_.width; }
-    int pixelHeight() const { return image_.height; }
+    bool isEmpty() const { return widthPixels_ <= 0 || heightPixels_ <= 0; }
+    int pixelWidth() const { return widthPixels_; }
+    int pixelHeight() const { return heightPixels_; }
     // Pixel size ÷ the content scale factor at the time of asking.
     Size contentSize() const;
+    // The decoded pixels; an image without pixels once they were given up after upload.
     const Image& image() const { return image_; }
+    bool hasPixels() const { return !image_.rgba.empty(); }
     const std::string& sourcePath() const { return sourcePath_; }
+
+    // For renderers: the pixels to upload, decoded from the file again when they were
+    // given up. False (and a log line) when they are gone and the file no longer decodes.
+    bool restorePixels() const;
+    // For renderers, once uploaded: a texture that can decode its file again frees its
+    // pixels; one made from memory keeps them for the next upload.
+    void releasePixelsIfReloadable() const;
 
     // New pixels (a reload): the GPU copy is dropped and made again on the next draw.
     void replaceImage(Image image);
@@ -48,7 +59,9 @@ public:
     Texture() = default;
 
 private:
-    Image image_;
+    mutable Image image_;  // pixels come and go with uploads; the size stays
+    int widthPixels_ = 0;
+    int heightPixels_ = 0;
     std::string sourcePath_;
     mutable std::unique_ptr<TextureGpuCopy> gpuCopy_;
 };

@@ -1,10 +1,29 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/ImageCodec.h"
 
 namespace engine {
+namespace {
+
+// A folder may hold fonts, licences or particle files beside its pictures; only files
+// named as pictures are decoded ahead (anything is still decoded by content when asked).
+bool looksLikePicture(const std::string& path) {
+    static const char* const kPictureExtensions[] = {".png", ".jpg", ".jpeg", ".tif", ".tiff"};
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* known : kPictureExtensions)
+        if (extension == known) return true;
+    return false;
+}
+
+}  // namespace
 
 TextureCache& TextureCache::shared() {
     static TextureCache cache;
@@ -23,18 +42,35 @@ Texture* TextureCache::load(const std::string& path, Report report) {
         return Texture::createEmpty(path);
     }
     if (auto kept = textures_.find(fullPath); kept != textures_.end()) return kept->second.get();
-    auto bytes = FileSystem::shared().readFile(fullPath);
-    DecodeResult decoded = bytes ? decodeImage(bytes->data(), bytes->size()) : DecodeResult{};
+    std::optional<DecodeResult> preloaded = preloader_.take(fullPath);
+    DecodeResult decoded = preloaded ? std::move(*preloaded) : decodeImageFile(fullPath);
     if (!decoded.image) {
-        if (report == Report::LogFailure) {
-            log("Texture: cannot decode \"%s\": %s", fullPath.c_str(),
-                bytes ? decoded.error.c_str() : "unreadable file");
-        }
+        if (report == Report::LogFailure)
+            log("Texture: cannot decode \"%s\": %s", fullPath.c_str(), decoded.error.c_str());
         return Texture::createEmpty(path);
     }
     Texture* texture = Texture::createWithImage(std::move(*decoded.image), fullPath);
     textures_[fullPath] = texture;
     return texture;
+}
+
+void TextureCache::preload(const std::vector<std::string>& picturesOrFolders) {
+    FileSystem& files = FileSystem::shared();
+    auto startUnlessKept = [this](const std::string& fullPath) {
+        if (!fullPath.empty() && !textures_.contains(fullPath)) preloader_.start(fullPath);
+    };
+    for (const std::string& path : picturesOrFolders) {
+        if (std::string file = resolve(path); !file.empty()) {
+            startUnlessKept(file);
+            continue;
+        }
+        for (const std::string& file : files.filesInFolder(path))
+            if (looksLikePicture(file)) startUnlessKept(file);
+    }
+}
+
+void TextureCache::dropPreloads() {
+    preloader_.dropAll();
 }
 
 Texture* TextureCache::addImage(const std::string& path) {
@@ -77,11 +113,12 @@ void TextureCache::removeUnusedTextures() {
 std::size_t TextureCache::pixelBytes() const {
     std::size_t bytes = 0;
     for (const auto& entry : textures_) bytes += entry.second->image().rgba.size();
-    return bytes;
+    return bytes + preloader_.decodedBytes();
 }
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    preloader_.dropAll();
 }
 
 void TextureCache::reloadAllTextures() {
@@ -90,12 +127,11 @@ void TextureCache::reloadAllTextures() {
             texture->dropGpuCopy();
             continue;
         }
-        auto bytes = FileSystem::shared().readFile(texture->sourcePath());
-        DecodeResult decoded = bytes ? decodeImage(bytes->data(), bytes->size()) : DecodeResult{};
+        DecodeResult decoded = decodeImageFile(texture->sourcePath());
         if (decoded.image) {
             texture->replaceImage(std::move(*decoded.image));
         } else {
-            log("Texture: cannot reload \"%s\"; keeping the pixels already decoded",
+            log("Texture: cannot reload \"%s\"; keeping the pixels still in memory, if any",
                 texture->sourcePath().c_str());
             texture->dropGpuCopy();
         }

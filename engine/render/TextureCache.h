@@ -1,7 +1,10 @@
 // Loads pictures once and shares them: decode by content from a resource path (looked
 // up under the resource directory, "Images", first, then the resource root) or from
 // memory, keyed by path. A missing or undecodable picture gives one log line naming the
-// path and an empty texture, never a crash. Main thread only.
+// path and an empty texture, never a crash. Pictures a scene will need can be decoded
+// ahead on worker threads (preload); a texture made from a file drops its decoded pixels
+// once the renderer has uploaded them and decodes the file again when they are needed
+// (a lost GL context). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/render/PicturePreloader.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -30,6 +34,15 @@ public:
     // loads is kept, so the addImage that usually follows does not decode again.
     bool canLoadImage(const std::string& path);
 
+    // Starts decoding, on worker threads, the pictures at these paths (a folder stands for
+    // every picture in it and its subfolders) that are not kept yet, so that the addImage
+    // that later asks for one takes it decoded instead of decoding it in its frame.
+    void preload(const std::vector<std::string>& picturesOrFolders);
+    // Forgets every preloaded picture nobody has asked for yet (a scene has come in that
+    // did not use them); a worker skips those it has not begun.
+    void dropPreloads();
+    std::size_t preloadCount() const { return preloader_.pendingCount(); }
+
     // The kept texture for a memory key or a picture path (any spelling that resolves to
     // the same file), or null.
     Texture* textureForKey(const std::string& key) const;
@@ -41,7 +54,8 @@ public:
     // lost); textures from memory keep their pixels. Each is uploaded again on next draw.
     void reloadAllTextures();
     std::size_t textureCount() const { return textures_.size(); }
-    // The decoded pixels the kept textures hold, in bytes (each GPU copy is as large).
+    // The decoded pixels in memory, in bytes: those of kept textures not uploaded yet or
+    // made from memory, and preloaded pictures not taken yet (GPU copies not counted).
     std::size_t pixelBytes() const;
 
 private:
@@ -51,6 +65,7 @@ private:
     static std::string resolve(const std::string& path);
 
     std::map<std::string, RefPtr<Texture>> textures_;
+    PicturePreloader preloader_;
 };
 
 }  // namespace engine

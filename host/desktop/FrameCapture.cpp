@@ -1,34 +1,92 @@
 // The scene drawn afresh and read back, so a run that draws only some frames (--draw
-// shots) still captures exactly what it would show.
+// shots) still captures exactly what it would show. A photo's PNG is encoded and written
+// on a thread of its own: at 1024×768 that is tens of milliseconds the frame need not wait.
 #include "FrameCapture.h"
+
+#include <memory>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/platform/JniLookup.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/WorkerPool.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace launcher {
+namespace {
 
-bool saveShownFrameAsPng(const std::string& path) {
+constexpr const char* kHostActivityClass = "org/plumcrest/engine/EngineActivity";
+constexpr const char* kPictureSavedMethod = "pictureSaved";
+constexpr const char* kPictureSavedSignature = "(Ljava/lang/String;Z)V";
+
+// The frame on screen now, drawn afresh and read back; nullopt (and a log line) without one.
+std::optional<engine::Image> readShownFrame(const std::string& path) {
     engine::Director& director = engine::Director::shared();
     auto* renderer = dynamic_cast<engine::SdlRenderer*>(director.frameRenderer());
     if (!renderer) {
         engine::log("Capture: no frame is shown, so %s was not saved", path.c_str());
-        return false;
+        return std::nullopt;
     }
     engine::DrawList list;
     director.buildDrawList(list);
     renderer->captureNextFrame();
     renderer->renderFrame(list, director.clearColor());
-    const std::optional<engine::Image> frame = renderer->captureFrame();
-    if (!frame) return false;
+    return renderer->captureFrame();
+}
+
+bool writeOpaquePng(const engine::Image& frame, const std::string& path) {
     std::string error;
-    if (!engine::savePng(*frame, path, false, &error)) {
-        engine::log("Capture: cannot save %s: %s", path.c_str(), error.c_str());
-        return false;
+    if (engine::savePng(frame, path, false, &error)) return true;
+    engine::log("Capture: cannot save %s: %s", path.c_str(), error.c_str());
+    return false;
+}
+
+// One thread: photos are written in the order they were taken.
+engine::WorkerPool& photoWriter() {
+    static engine::WorkerPool writer(1);
+    return writer;
+}
+
+void tellHostPictureSaved(const std::string& path, bool saved) {
+    engine::JniMethodInfo method;
+    if (!engine::jni::getStaticMethodInfo(method, kHostActivityClass, kPictureSavedMethod,
+                                          kPictureSavedSignature))
+        return;
+    jstring javaPath = engine::jni::newJavaString(method.env, path);
+    method.env->CallStaticVoidMethod(method.classID, method.methodID, javaPath,
+                                     saved ? JNI_TRUE : JNI_FALSE);
+    if (method.env->ExceptionCheck()) {
+        method.env->ExceptionDescribe();
+        method.env->ExceptionClear();
     }
+    method.env->DeleteLocalRef(javaPath);
+    method.env->DeleteLocalRef(method.classID);
+}
+
+}  // namespace
+
+bool saveShownFrameAsPng(const std::string& path) {
+    const std::optional<engine::Image> frame = readShownFrame(path);
+    return frame && writeOpaquePng(*frame, path);
+}
+
+bool captureShownFrameToPngLater(const std::string& path, std::function<void(bool)> written) {
+    std::optional<engine::Image> frame = readShownFrame(path);
+    if (!frame) return false;
+    auto pixels = std::make_shared<engine::Image>(std::move(*frame));
+    photoWriter().post([pixels, path, written = std::move(written)]() mutable {
+        const bool saved = writeOpaquePng(*pixels, path);
+        pixels.reset();  // the frame's pixels go before the main thread hears of it
+        engine::MainThreadQueue::shared().post(
+            [saved, written = std::move(written)] { written(saved); });
+    });
     return true;
+}
+
+void finishPhotoWrites() {
+    photoWriter().waitUntilIdle();
 }
 
 }  // namespace launcher
@@ -36,6 +94,9 @@ bool saveShownFrameAsPng(const std::string& path) {
 extern "C" JNIEXPORT jboolean JNICALL
 Java_org_plumcrest_engine_EngineActivity_captureFrameToPng(JNIEnv* env, jclass, jstring path) {
     if (!env || !path) return JNI_FALSE;
-    return launcher::saveShownFrameAsPng(engine::jni::toStdString(env, path)) ? JNI_TRUE
-                                                                              : JNI_FALSE;
+    const std::string file = engine::jni::toStdString(env, path);
+    return launcher::captureShownFrameToPngLater(
+               file, [file](bool saved) { launcher::tellHostPictureSaved(file, saved); })
+               ? JNI_TRUE
+               : JNI_FALSE;
 }

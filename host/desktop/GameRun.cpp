@@ -77,6 +77,13 @@ struct FrameTimings {
     double firstFrameMonotonicSeconds = -1;
     double mainMenuMonotonicSeconds = -1;
     double mainMenuGameSeconds = -1;
+    // Where the start-up goes, by the monotonic clock: the run began (the process and its
+    // libraries are loaded), the drawing target is open (SDL and GL), the Java host is up
+    // (the VM and its classes), and the library has launched its first scene.
+    double runStartedMonotonicSeconds = -1;
+    double rendererReadyMonotonicSeconds = -1;
+    double hostReadyMonotonicSeconds = -1;
+    double launchedMonotonicSeconds = -1;
 
     void print(std::FILE* out) const {
         std::fprintf(out, "timings: start-up %.1f ms, %llu frames, mean %.2f ms, longest %.2f ms\n",
@@ -94,6 +101,11 @@ struct FrameTimings {
                      "timings: monotonic clock at first frame (splash) %.6f s, main menu %.6f s "
                      "(%.2f s of game time)\n",
                      firstFrameMonotonicSeconds, mainMenuMonotonicSeconds, mainMenuGameSeconds);
+        std::fprintf(out,
+                     "timings: monotonic clock at run start %.6f s, renderer %.6f s, host %.6f s, "
+                     "library launched %.6f s\n",
+                     runStartedMonotonicSeconds, rendererReadyMonotonicSeconds,
+                     hostReadyMonotonicSeconds, launchedMonotonicSeconds);
     }
 };
 
@@ -235,6 +247,8 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         warn("%s", kNoDisplay);
         return kExitNoDisplay;
     }
+    FrameTimings timings;
+    timings.runStartedMonotonicSeconds = monotonicSeconds();
     const std::string shotsDirectory =
         options.shotsDirectory.empty() ? std::string(".") : options.shotsDirectory;
     if (!makeDirectory(options.dataDirectory) || !makeDirectory(shotsDirectory))
@@ -277,6 +291,7 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
     const int surfaceWidth = static_cast<int>(surfacePixels.width);
     const int surfaceHeight = static_cast<int>(surfacePixels.height);
     engine::DrawingSurface::shared().setRenderer(renderer.get());
+    timings.rendererReadyMonotonicSeconds = monotonicSeconds();
 
     // Opened before the game starts, so a recording that cannot be written stops the run
     // before anything happens.
@@ -292,10 +307,12 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
     }
 
     std::unique_ptr<DesktopJavaHost> host = DesktopJavaHost::start(options);
+    timings.hostReadyMonotonicSeconds = monotonicSeconds();
 
     // The surface is created: the library launches, as on a phone.
     Java_org_plumcrest_engine_EngineRenderer_nativeInit(nullptr, nullptr, surfaceWidth,
                                                         surfaceHeight);
+    timings.launchedMonotonicSeconds = monotonicSeconds();
     engine::Director& director = engine::Director::shared();
     director.setDrawEveryFrame(options.draw == DrawMode::All);
 
@@ -305,7 +322,6 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
     std::unique_ptr<Autoplayer> player;
     if (options.monkeySeed) player = std::make_unique<Monkey>(*options.monkeySeed, input);
     if (options.childSeed) player = std::make_unique<Child>(*options.childSeed, input);
-    FrameTimings timings;
     timings.startupSeconds = clock.wallSeconds();
     double steppedSeconds = 0;
     int exitStatus = 0;
@@ -366,6 +382,8 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         ++timings.frames;
     }
 
+    // A photo taken in the last frames is still being written: the gallery gets it whole.
+    finishPhotoWrites();
     if (!options.recordPath.empty()) {
         if (recorder.finish()) {
             std::fprintf(terminal(), "plumcrest: recorded %llu script lines into %s\n",

@@ -1,6 +1,7 @@
 // The texture cache on real files in a temporary resource root: lookup order, decode by
 // content, missing, corrupt and truncated pictures (one log line, empty texture), the
-// quiet "can this picture be loaded" check, sharing, dropping unused and reloading.
+// quiet "can this picture be loaded" check, sharing, dropping unused and reloading,
+// pictures decoded ahead on workers, and pixels given up once uploaded.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_image.h>
@@ -121,23 +122,26 @@ TEST_F(TextureCacheFiles, UnloadablePicturesGiveOneLogLineAndAnEmptyTexture) {
         {"truncated PNG", "Images/truncated.png", valid.substr(0, 40)},
         {"one byte", "Images/tiny.png", " "},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        logLines.clear();
-        if (!c.contents.empty()) writeBytes(c.path, c.contents);
-        std::string relative = std::string(c.path).substr(std::string("Images/").size());
-        Texture* texture = TextureCache::shared().addImage(relative);
-        ASSERT_NE(texture, nullptr);
-        EXPECT_TRUE(texture->isEmpty());
-        ASSERT_EQ(logLines.size(), 1u);
-        EXPECT_NE(logLines[0].find(relative), std::string::npos) << logLines[0];
-        EXPECT_EQ(TextureCache::shared().textureForKey(relative), nullptr)
-            << "failures are not kept";
+    // Decoded in the frame that asks, or ahead on a worker: the same failure either way.
+    for (bool preloaded : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (preloaded ? ", preloaded" : ", decoded on demand"));
+            logLines.clear();
+            if (!c.contents.empty()) writeBytes(c.path, c.contents);
+            std::string relative = std::string(c.path).substr(std::string("Images/").size());
+            if (preloaded) TextureCache::shared().preload({relative});
+            Texture* texture = TextureCache::shared().addImage(relative);
+            ASSERT_NE(texture, nullptr);
+            EXPECT_TRUE(texture->isEmpty());
+            ASSERT_EQ(logLines.size(), 1u);
+            EXPECT_NE(logLines[0].find(relative), std::string::npos) << logLines[0];
+            EXPECT_EQ(TextureCache::shared().textureForKey(relative), nullptr)
+                << "failures are not kept";
 
-        Sprite* sprite = Sprite::create(relative);
-        ASSERT_NE(sprite, nullptr);
-        EXPECT_EQ(sprite->contentSize(), Size(0, 0));
-    }
+            Sprite* sprite = Sprite::create(relative);
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->contentSize(), Size(0, 0));
+        }
 }
 
 TEST_F(TextureCacheFiles, CanLoadImageAnswersQuietlyAndSeesNewFiles) {
@@ -226,6 +230,81 @@ TEST_F(TextureCacheFiles, DecodesFromMemoryUnderAKey) {
     EXPECT_TRUE(broken->isEmpty());
     ASSERT_EQ(logLines.size(), 1u);
     EXPECT_NE(logLines[0].find("bad"), std::string::npos);
+}
+
+// Pictures decoded ahead are taken, decoded, by the sprite that asks for them; a folder
+// stands for the pictures in it, and a picture already kept or already started is not
+// decoded twice.
+TEST_F(TextureCacheFiles, PreloadedPicturesAreReadyWhenASpriteAsksForThem) {
+    writePng("Images/Menu/a.png", 6, 4, kRed);
+    writePng("Images/Menu/b.png", 3, 5, kGreen);
+    writePng("Images/kept.png", 2, 2, kGreen);
+    Texture* kept = TextureCache::shared().addImage("kept.png");
+
+    TextureCache::shared().preload({"Menu", "Menu/a.png", "kept.png", "no_such_folder"});
+    EXPECT_EQ(TextureCache::shared().preloadCount(), 2u);
+
+    Sprite* a = Sprite::create("Menu/a.png");
+    EXPECT_EQ(a->contentSize(), Size(6, 4));
+    EXPECT_EQ(a->texture()->image().pixelAt(5, 3), kRed);
+    EXPECT_EQ(TextureCache::shared().preloadCount(), 1u);
+    Sprite* b = Sprite::create("Images/Menu/b.png");
+    EXPECT_EQ(b->texture()->image().pixelAt(2, 4), kGreen);
+    EXPECT_EQ(TextureCache::shared().preloadCount(), 0u);
+    EXPECT_EQ(TextureCache::shared().addImage("kept.png"), kept);
+    EXPECT_TRUE(logLines.empty()) << logLines.front();
+}
+
+// Pictures decoded ahead for a way the player did not take are dropped once another scene
+// has come in, finished or not; asked for later, they are decoded in that frame, whole.
+TEST_F(TextureCacheFiles, ASceneThatComesInDropsThePicturesNobodyTook) {
+    constexpr int kPictures = 24;
+    for (int i = 0; i < kPictures; ++i)
+        writePng("Images/Menu/p" + std::to_string(i) + ".png", 64, 64, kRed);
+    plumcrest::headless::HeadlessHarness harness;
+    harness.runScene(Scene::create());
+    for (bool withTransition : {false, true}) {
+        SCOPED_TRACE(withTransition ? "through a transition" : "directly");
+        TextureCache::shared().preload({"Menu"});
+        EXPECT_EQ(TextureCache::shared().preloadCount(), static_cast<std::size_t>(kPictures));
+        Scene* next = Scene::create();
+        harness.director().replaceScene(withTransition ? TransitionFade::create(0.5, next) : next);
+        harness.advance(1.0);
+        EXPECT_EQ(TextureCache::shared().preloadCount(), 0u);
+        Texture* late = TextureCache::shared().addImage("Menu/p7.png");
+        EXPECT_EQ(late->image().pixelAt(63, 63), kRed);
+        TextureCache::shared().removeAllTextures();
+    }
+}
+
+// Drawn once, a picture from a file lives only on the GPU; one made in memory keeps its
+// pixels, having no file to come back from. A new renderer (a new GL context) decodes the
+// file again and draws the same.
+TEST_F(TextureCacheFiles, UploadedPicturesGiveUpTheirPixelsAndComeBackFromTheFile) {
+    writePng("Images/left.png", 32, 32, kRed);
+    Sprite* fromFile = Sprite::create("left.png");
+    fromFile->setAnchorPoint({0, 0});
+    Sprite* fromMemory = Sprite::createWithTexture(
+        Texture::createWithImage(testing_media::solidImage(32, 32, kGreen)));
+    fromMemory->setAnchorPoint({0, 0});
+    fromMemory->setPosition({32, 0});
+    Node* root = Node::create();
+    root->addChild(fromFile);
+    root->addChild(fromMemory);
+
+    Image frames[2];
+    for (Image& frame : frames) {
+        auto renderer = SdlRenderer::createHeadless(Size(64, 32));
+        ASSERT_NE(renderer, nullptr);
+        frame = testing_media::drawTree(*renderer, *root);
+        EXPECT_FALSE(fromFile->texture()->hasPixels());
+        EXPECT_TRUE(fromMemory->texture()->hasPixels());
+        EXPECT_EQ(fromFile->texture()->contentSize(), Size(32, 32)) << "the size stays";
+        EXPECT_EQ(TextureCache::shared().pixelBytes(), 0u) << "nothing kept but on the GPU";
+        EXPECT_TRUE(testing_media::pixelNear(frame, 16, 16, kRed));
+        EXPECT_TRUE(testing_media::pixelNear(frame, 48, 16, kGreen));
+    }
+    EXPECT_EQ(frames[0].rgba, frames[1].rgba);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 package org.plumcrest.engine;
 
 import org.plumcrest.host.DesktopHost;
+import org.plumcrest.host.Gallery;
 import org.plumcrest.host.Links;
 
 public final class EngineActivity {
@@ -11,8 +12,15 @@ public final class EngineActivity {
 
     private EngineActivity() {}
 
-    // Implemented by the launcher: writes the frame just drawn to a PNG file.
+    // Implemented by the launcher: reads the frame just drawn and writes it to a PNG file
+    // in the background; false when there was no frame to read.
     public static native boolean captureFrameToPng(String path);
+
+    // Called by the launcher on its main thread once a captured frame's file is written
+    // (saved) or could not be.
+    public static void pictureSaved(String path, boolean saved) {
+        Gallery.pictureSaved(path, saved);
+    }
 
     // adsMode is "fill", "fail" or "off" (anything else counts as "fail"). The data folder
     // receives host.jsonl; the gallery folder the saved pictures.

@@ -29,6 +29,11 @@ public final class Gallery {
         DesktopHost.get().postNextFrame(() -> save(name));
     }
 
+    // The library has written (or failed to write) a picture it captured for save().
+    public static void pictureSaved(String path, boolean saved) {
+        if (!saved) System.err.println("host: the picture " + path + " could not be written");
+    }
+
     static synchronized void save(String name) {
         String folder = DesktopHost.get().galleryDir();
         if (folder.isEmpty()) {
@@ -47,6 +52,7 @@ public final class Gallery {
             if (!org.plumcrest.engine.EngineActivity.captureFrameToPng(file.toString())) {
                 System.err.println("host: the library could not capture the frame for " + file);
             }
+            // The file itself is written in the background: pictureSaved reports it.
         } catch (IOException | RuntimeException e) {
             System.err.println("host: saving the picture failed: " + e);
         }

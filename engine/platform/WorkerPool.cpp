@@ -1,0 +1,62 @@
+#include "engine/platform/WorkerPool.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// More threads than this decode no faster: a scene's pictures are a dozen or two, and the
+// main thread and the rasteriser need cores of their own.
+constexpr unsigned kMaxDecodeThreads = 4;
+
+}  // namespace
+
+unsigned decodeThreadCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMaxDecodeThreads);
+}
+
+WorkerPool::WorkerPool(unsigned threadCount) {
+    for (unsigned i = 0; i < std::max(threadCount, 1u); ++i)
+        threads_.emplace_back([this] { run(); });
+}
+
+WorkerPool::~WorkerPool() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+}
+
+void WorkerPool::post(std::function<void()> job) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void WorkerPool::waitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
+}
+
+void WorkerPool::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;  // stopping, and nothing left to run
+        std::function<void()> job = std::move(jobs_.front());
+        jobs_.pop_front();
+        ++running_;
+        lock.unlock();
+        job();
+        lock.lock();
+        --running_;
+        idle_.notify_all();
+    }
+}
+
+}  // namespace engine
