@@ -109,14 +109,15 @@ void Director::switchToNextScene() {
         outgoing->cleanup();
         sceneLeft_ = true;
     }
+    // Its build has taken the pictures decoded ahead for it; the rest were for another way
+    // the player could have gone, and would only add to the memory of the transition.
+    TextureCache::shared().dropPreloads();
     incoming->onEnter();
     if (!transition) sceneHasEntered(incoming.get());
 }
 
 void Director::sceneHasEntered(Scene* scene) {
-    // Its build has taken the pictures decoded ahead for it; the rest were for another way
-    // the player could have gone. The scene may now ask for those of the scenes after it.
-    TextureCache::shared().dropPreloads();
+    // The scene may now ask for the pictures of the scenes after it.
     scene->onEnterTransitionDidFinish();
 }
 
@@ -190,6 +191,7 @@ void Director::step(double deltaSeconds) {
     const bool draw = drawEveryFrame_ || drawRequested_;
     drawRequested_ = false;
     if (renderer_ && draw) renderer_->renderFrame(drawList_, clearColor_);
+    TextureCache::shared().startPreloads();
 }
 
 void Director::buildDrawList(DrawList& list) {

@@ -97,44 +97,52 @@ bool saveThroughSurface(const Image& image, bool keepAlpha, std::string* error, 
     return saved;
 }
 
+// SDL_image's picture in its own pixel format, or null with SDL's reason set.
+SDL_Surface* decodeSurface(const std::uint8_t* bytes, std::size_t length, const char* decoderType) {
+    initImageLibraryOnce();
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(length));
+    if (!stream) return nullptr;
+    return decoderType ? IMG_LoadTyped_RW(stream, 1, decoderType) : IMG_Load_RW(stream, 1);
+}
+
+// Frees `decoded`. Direct formats are converted straight into the image's pixels, so a
+// decode holds two copies of a picture at most; indexed ones (whose colour key SDL turns
+// into alpha) go through an RGBA surface.
+DecodeResult imageOf(SDL_Surface* decoded) {
+    DecodeResult result;
+    Image image;
+    image.width = decoded->w;
+    image.height = decoded->h;
+    image.rgba.resize(static_cast<std::size_t>(decoded->w) * decoded->h * 4);
+    const int rowBytes = decoded->w * 4;
+    SDL_Surface* source = decoded;
+    if (SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)) {
+        source = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(decoded);
+        if (!source) {
+            result.error = SDL_GetError();
+            return result;
+        }
+    }
+    SDL_LockSurface(source);
+    const int converted =
+        SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels,
+                          source->pitch, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), rowBytes);
+    SDL_UnlockSurface(source);
+    if (converted != 0) result.error = SDL_GetError();
+    SDL_FreeSurface(source);
+    if (converted == 0) result.image = std::move(image);
+    return result;
+}
+
 }  // namespace
 
 DecodeResult decodeImage(const std::uint8_t* bytes, std::size_t length, const char* decoderType) {
     notifyDecodeObserver();
-    DecodeResult result;
-    if (!bytes || length == 0) {
-        result.error = "no data";
-        return result;
-    }
-    initImageLibraryOnce();
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(length));
-    SDL_Surface* decoded = !stream       ? nullptr
-                           : decoderType ? IMG_LoadTyped_RW(stream, 1, decoderType)
-                                         : IMG_Load_RW(stream, 1);
-    if (!decoded) {
-        result.error = SDL_GetError();
-        return result;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) {
-        result.error = SDL_GetError();
-        return result;
-    }
-    Image image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(image.rgba.data() + static_cast<std::size_t>(row) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    result.image = std::move(image);
-    return result;
+    if (!bytes || length == 0) return {std::nullopt, "no data"};
+    SDL_Surface* decoded = decodeSurface(bytes, length, decoderType);
+    if (!decoded) return {std::nullopt, SDL_GetError()};
+    return imageOf(decoded);
 }
 
 void setDecodeObserver(std::function<void()> observer) {
@@ -148,7 +156,13 @@ DecodeResult decodeImageFile(const std::string& fullPath) {
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
     if (in.bad()) return {std::nullopt, "unreadable file"};
-    return decodeImage(bytes.data(), bytes.size());
+    notifyDecodeObserver();
+    if (bytes.empty()) return {std::nullopt, "no data"};
+    SDL_Surface* decoded = decodeSurface(bytes.data(), bytes.size(), nullptr);
+    if (!decoded) return {std::nullopt, SDL_GetError()};
+    // The file's bytes are not needed once decoded: freed before the pixels are copied.
+    std::vector<std::uint8_t>().swap(bytes);
+    return imageOf(decoded);
 }
 
 bool savePng(const Image& image, const std::string& path, bool keepAlpha, std::string* error) {

@@ -12,10 +12,12 @@
 namespace engine {
 namespace {
 
-// A 128 × 128 RGBA picture: most of a scene's pictures are larger, and they are freed on
-// another thread than the decoding one, where a heap would keep them; the engine's
-// everyday allocations (nodes, vertices, strings) are far smaller.
-constexpr int kLargeBlockBytes = 64 * 1024;
+// A 64 × 64 RGBA picture: nearly every picture is larger. A picture decoded on a worker and
+// freed on the main thread, if it lived in the worker's heap, would leave holes there that
+// the worker's next decodes do not fill (64 KiB, a 128 × 128 picture, let the workers' heaps
+// grow by 3 MB each over twenty rounds of play); the engine's everyday allocations (nodes,
+// vertices, strings) are far smaller than this.
+constexpr int kLargeBlockBytes = 16 * 1024;
 
 }  // namespace
 

@@ -40,14 +40,21 @@ void PicturePreloader::start(const std::string& fullPath) {
     if (fullPath.empty() || pending_.contains(fullPath)) return;
     auto decode = std::make_shared<Decode>();
     pending_[fullPath] = decode;
-    workers().post([decode, fullPath] {
-        if (!decode->claim()) return;  // dropped, or the main thread took it over
-        DecodeResult result = decodeImageFile(fullPath);
-        std::lock_guard lock(decode->mutex);
-        decode->result = std::move(result);
-        decode->done = true;
-        decode->finished.notify_all();
-    });
+    notPosted_.emplace_back(fullPath, std::move(decode));
+}
+
+void PicturePreloader::postStarted() {
+    for (auto& [fullPath, decode] : notPosted_) {
+        workers().post([decode, fullPath] {
+            if (!decode->claim()) return;  // dropped, or the main thread took it over
+            DecodeResult result = decodeImageFile(fullPath);
+            std::lock_guard lock(decode->mutex);
+            decode->result = std::move(result);
+            decode->done = true;
+            decode->finished.notify_all();
+        });
+    }
+    notPosted_.clear();
 }
 
 std::optional<DecodeResult> PicturePreloader::take(const std::string& fullPath) {
@@ -68,6 +75,11 @@ void PicturePreloader::dropAll() {
         decode->state.compare_exchange_strong(expected, Decode::Dropped);
     }
     pending_.clear();
+    notPosted_.clear();
+}
+
+void PicturePreloader::waitUntilDecoded() {
+    if (workers_) workers_->waitUntilIdle();
 }
 
 std::size_t PicturePreloader::decodedBytes() const {

@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/ImageCodec.h"
 
@@ -26,8 +28,12 @@ public:
     PicturePreloader(const PicturePreloader&) = delete;
     PicturePreloader& operator=(const PicturePreloader&) = delete;
 
-    // Starts decoding the file at `fullPath` unless it is already pending.
+    // Decodes the file at `fullPath` ahead unless it is already pending; the workers begin
+    // it at the next postStarted().
     void start(const std::string& fullPath);
+    // Hands the pictures started since the last call to the workers. Called once the frame
+    // is drawn, so their decoding does not add to the memory and the cores of its drawing.
+    void postStarted();
     bool isPending(const std::string& fullPath) const { return pending_.contains(fullPath); }
     // The decoded picture (or why it failed), waiting for its worker or decoding it here
     // if need be; nullopt when the file was never started or was dropped.
@@ -35,6 +41,8 @@ public:
     // Forgets every picture not taken yet: a worker that has not begun one skips it, one
     // already decoded is freed.
     void dropAll();
+    // Returns once every picture started so far is decoded (or skipped, if dropped).
+    void waitUntilDecoded();
 
     std::size_t pendingCount() const { return pending_.size(); }
     // Decoded pixels waiting to be taken, in bytes.
@@ -45,6 +53,7 @@ private:
     WorkerPool& workers();
 
     std::map<std::string, std::shared_ptr<Decode>> pending_;
+    std::vector<std::pair<std::string, std::shared_ptr<Decode>>> notPosted_;
     std::unique_ptr<WorkerPool>
         workers_;  // made on first use: a run that preloads nothing starts none
 };

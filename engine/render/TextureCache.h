@@ -38,9 +38,16 @@ public:
     // every picture in it and its subfolders) that are not kept yet, so that the addImage
     // that later asks for one takes it decoded instead of decoding it in its frame.
     void preload(const std::vector<std::string>& picturesOrFolders);
+    // Lets the workers begin the pictures preloaded since the last call (the director
+    // calls it once a frame is drawn).
+    void startPreloads() { preloader_.postStarted(); }
     // Forgets every preloaded picture nobody has asked for yet (a scene has come in that
     // did not use them); a worker skips those it has not begun.
     void dropPreloads();
+    // Returns once every picture preloaded so far is decoded: a run in simulated time,
+    // which passes far faster than the wall clock, waits for its workers as a device's
+    // frames would give them time, so that it repeats exactly, memory included.
+    void waitForPreloads() { preloader_.waitUntilDecoded(); }
     std::size_t preloadCount() const { return preloader_.pendingCount(); }
 
     // The kept texture for a memory key or a picture path (any spelling that resolves to

@@ -39,6 +39,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/DrawingSurface.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 namespace launcher {
@@ -341,8 +342,12 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         // Simulated time has no network delay: a transfer that finishes within the wait is
         // answered before the next frame, so a headless run against a working server
         // repeats exactly.
-        if (options.headless)
+        // Nor does it give the picture workers the frames a device would: they finish
+        // what they began before the next frame, so its memory repeats exactly too.
+        if (options.headless) {
             engine::HttpClient::shared().waitUntilIdle(kHeadlessNetworkWaitSeconds);
+            engine::TextureCache::shared().waitForPreloads();
+        }
         director.step(frameSeconds);
         steppedSeconds += frameSeconds;
         if (player) {

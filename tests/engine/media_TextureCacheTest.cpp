@@ -7,6 +7,9 @@
 #include <SDL2/SDL_image.h>
 
 #include <fstream>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -232,17 +235,28 @@ TEST_F(TextureCacheFiles, DecodesFromMemoryUnderAKey) {
     EXPECT_NE(logLines[0].find("bad"), std::string::npos);
 }
 
-// Pictures decoded ahead are taken, decoded, by the sprite that asks for them; a folder
-// stands for the pictures in it, and a picture already kept or already started is not
-// decoded twice.
+// Pictures decoded ahead, on worker threads once the frame is drawn, are taken decoded by
+// the sprite that asks for them; a folder stands for the pictures in it, and a picture
+// already kept or already started is not decoded twice.
 TEST_F(TextureCacheFiles, PreloadedPicturesAreReadyWhenASpriteAsksForThem) {
     writePng("Images/Menu/a.png", 6, 4, kRed);
     writePng("Images/Menu/b.png", 3, 5, kGreen);
     writePng("Images/kept.png", 2, 2, kGreen);
     Texture* kept = TextureCache::shared().addImage("kept.png");
+    std::mutex decodersMutex;
+    std::vector<std::thread::id> decoders;
+    setDecodeObserver([&] {
+        std::lock_guard lock(decodersMutex);
+        decoders.push_back(std::this_thread::get_id());
+    });
 
     TextureCache::shared().preload({"Menu", "Menu/a.png", "kept.png", "no_such_folder"});
     EXPECT_EQ(TextureCache::shared().preloadCount(), 2u);
+    TextureCache::shared().startPreloads();
+    TextureCache::shared().waitForPreloads();
+    ASSERT_EQ(decoders.size(), 2u);
+    for (std::thread::id decoder : decoders)
+        EXPECT_NE(decoder, std::this_thread::get_id()) << "decoded ahead on the main thread";
 
     Sprite* a = Sprite::create("Menu/a.png");
     EXPECT_EQ(a->contentSize(), Size(6, 4));
@@ -252,6 +266,8 @@ TEST_F(TextureCacheFiles, PreloadedPicturesAreReadyWhenASpriteAsksForThem) {
     EXPECT_EQ(b->texture()->image().pixelAt(2, 4), kGreen);
     EXPECT_EQ(TextureCache::shared().preloadCount(), 0u);
     EXPECT_EQ(TextureCache::shared().addImage("kept.png"), kept);
+    setDecodeObserver({});
+    EXPECT_EQ(decoders.size(), 2u) << "a preloaded picture was decoded again";
     EXPECT_TRUE(logLines.empty()) << logLines.front();
 }
 
