@@ -5,9 +5,11 @@
 namespace engine {
 namespace {
 
-// More threads than this decode no faster: a scene's pictures are a dozen or two, and the
-// main thread and the rasteriser need cores of their own.
-constexpr unsigned kMaxDecodeThreads = 4;
+// A dish choice's next screens, some sixty pictures, decode in a fraction of the seconds a
+// child looks at it with two; each more thread adds a picture being decoded at once (up to
+// 5 MB for a full-screen one) to the peak, and takes a core from the main thread and the
+// rasteriser.
+constexpr unsigned kMaxDecodeThreads = 2;
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "NativeEntryPoints.h"
 #include "PelkoGRPServer.h"
 #include "PlayGameScene.h"
+#include "ProcessMemory.h"
 #include "ScriptRunner.h"
 #include "SessionOutput.h"
 #include "SessionRecorder.h"
@@ -85,6 +86,9 @@ struct FrameTimings {
     double rendererReadyMonotonicSeconds = -1;
     double hostReadyMonotonicSeconds = -1;
     double launchedMonotonicSeconds = -1;
+    // The largest anonymous memory seen between two frames: what the game keeps, without
+    // the spikes inside a frame or the file pages the machine happens to have resident.
+    long peakAnonymousKilobytes = 0;
 
     void print(std::FILE* out) const {
         std::fprintf(out, "timings: start-up %.1f ms, %llu frames, mean %.2f ms, longest %.2f ms\n",
@@ -107,6 +111,8 @@ struct FrameTimings {
                      "library launched %.6f s\n",
                      runStartedMonotonicSeconds, rendererReadyMonotonicSeconds,
                      hostReadyMonotonicSeconds, launchedMonotonicSeconds);
+        std::fprintf(out, "timings: anonymous memory between frames, largest %ld kB\n",
+                     peakAnonymousKilobytes);
     }
 };
 
@@ -342,12 +348,8 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         // Simulated time has no network delay: a transfer that finishes within the wait is
         // answered before the next frame, so a headless run against a working server
         // repeats exactly.
-        // Nor does it give the picture workers the frames a device would: they finish
-        // what they began before the next frame, so its memory repeats exactly too.
-        if (options.headless) {
+        if (options.headless)
             engine::HttpClient::shared().waitUntilIdle(kHeadlessNetworkWaitSeconds);
-            engine::TextureCache::shared().waitForPreloads();
-        }
         director.step(frameSeconds);
         steppedSeconds += frameSeconds;
         if (player) {
@@ -385,6 +387,14 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         timings.totalFrameSeconds += frameWork;
         timings.longestFrameSeconds = std::max(timings.longestFrameSeconds, frameWork);
         ++timings.frames;
+        // Nor does it leave the picture workers the time a device's frames would: they
+        // finish what they began before the next frame, outside its timing, as between a
+        // device's frames, so that a run's memory repeats exactly too.
+        if (options.headless) engine::TextureCache::shared().waitForPreloads();
+        if (options.timings) {
+            timings.peakAnonymousKilobytes =
+                std::max(timings.peakAnonymousKilobytes, anonymousResidentKilobytes());
+        }
     }
 
     // A photo taken in the last frames is still being written: the gallery gets it whole.

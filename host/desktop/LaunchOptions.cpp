@@ -169,7 +169,7 @@ const std::vector<LaunchOption> kOptions = {
      "off-target, early and double taps, overshooting drags and pauses, and reports the "
      "screens and dishes reached; exits 1 if the game quits, asserts or a screen gets stuck.",
      [](LaunchOptions& o, const std::string& v) { return storeSeed(o.childSeed, v, "--child"); }},
-    {"--timings", nullptr, "Prints start-up and frame times on exit.",
+    {"--timings", nullptr, "Prints start-up and frame times and the memory kept on exit.",
      switchOn<&LaunchOptions::timings>},
     {"--draw", "all|shots",
      "Headless: draw every frame (all, the default) or only the frames a shot captures.",

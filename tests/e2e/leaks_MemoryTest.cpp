@@ -1,11 +1,14 @@
 // Memory over many play-throughs in one process: the three dish playthrough scripts are
 // chained (start-up once, then juice, cake and noodles, each back to the dish choice) and
-// repeated. The chained script really plays every dish, and the launcher's peak resident
-// memory after ten rounds is that of one round, give or take the allocator's slack.
+// repeated. The chained script really plays every dish, and the largest anonymous memory
+// the launcher holds between frames after ten rounds is that of one round, give or take
+// the allocator's slack. The whole resident peak would count the pages of the libraries
+// too, which on a busy machine move by 4 MB from one run of the same script to the next.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,10 +66,12 @@ std::string chainedPlaythroughs(std::size_t rounds) {
     return script + "quit\n";
 }
 
-long peakChildResidentKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return usage.ru_maxrss;
+// From the launcher's --timings summary; -1 when it is missing.
+long peakAnonymousKilobytes(const LauncherResult& run) {
+    constexpr const char* kLine = "timings: anonymous memory between frames, largest ";
+    const std::size_t at = run.standardOutput.find(kLine);
+    if (at == std::string::npos) return -1;
+    return std::strtol(run.standardOutput.c_str() + at + std::strlen(kLine), nullptr, 10);
 }
 
 LauncherResult play(const ScratchFolder& folder, std::size_t rounds,
@@ -75,9 +80,9 @@ LauncherResult play(const ScratchFolder& folder, std::size_t rounds,
         folder.write("rounds" + std::to_string(rounds) + ".script", chainedPlaythroughs(rounds));
     // Filling ad networks: the host's interstitials close themselves, so the taps that
     // follow reach the game.
-    return runLauncher({"--headless", "--offline", "--ads", "fill", "--draw", "shots", "--data-dir",
-                        folder / ("data" + std::to_string(rounds)), "--shots", folder / "shots",
-                        "--script", script},
+    return runLauncher({"--headless", "--offline", "--ads", "fill", "--draw", "shots", "--timings",
+                        "--data-dir", folder / ("data" + std::to_string(rounds)), "--shots",
+                        folder / "shots", "--script", script},
                        environment);
 }
 
@@ -95,11 +100,13 @@ TEST(LeaksMemory, TheChainedScriptPlaysEveryDishEveryRound) {
 TEST(LeaksMemory, PeakMemoryStaysFlatOverManyPlaythroughs) {
     ScratchFolder folder;
     const std::map<std::string, std::string> noHost = {{"PLUMCREST_HOST_JAR", kNoHostJar}};
-    ASSERT_EQ(play(folder, 1, noHost).exitStatus, 0);
-    const long oneRound = peakChildResidentKilobytes();
+    const LauncherResult one = play(folder, 1, noHost);
+    ASSERT_EQ(one.exitStatus, 0);
+    const long oneRound = peakAnonymousKilobytes(one);
+    ASSERT_GT(oneRound, 0) << "no memory line in the launcher's --timings summary";
     const LauncherResult many = play(folder, kManyRounds, noHost);
     ASSERT_EQ(many.exitStatus, 0);
-    const long manyRounds = peakChildResidentKilobytes();
+    const long manyRounds = peakAnonymousKilobytes(many);
     // Without a host the end scenes show in the ad service's log instead.
     std::size_t endScenes = 0;
     for (std::size_t at = 0;
@@ -107,8 +114,8 @@ TEST(LeaksMemory, PeakMemoryStaysFlatOverManyPlaythroughs) {
         ++endScenes;
     EXPECT_EQ(endScenes, kManyRounds * std::size(kDishes)) << "a dish did not reach its end scene";
     EXPECT_LE(manyRounds - oneRound, kPeakGrowthAllowedKilobytes)
-        << "peak resident memory: " << oneRound << " kB after one round, " << manyRounds
-        << " kB after " << kManyRounds;
+        << "largest anonymous memory between frames: " << oneRound << " kB after one round, "
+        << manyRounds << " kB after " << kManyRounds;
 }
 
 }  // namespace
