@@ -55,6 +55,7 @@ public final class DesktopHost {
         this.adsMode = parseAdsMode(adsMode);
         log.open(dataDir);
         pending.clear();
+        Gallery.warmUpInBackground();
         final int status = signedIn ? SIGN_IN_CONNECTED : SIGN_IN_FAILED;
         postAt(gameSeconds + SIGN_IN_REPORT_DELAY_SECONDS,
                 () -> com.pelkoapps.AdNetworks.AdsHandler.signInStatus(status));

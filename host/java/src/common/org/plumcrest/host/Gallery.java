@@ -26,7 +26,45 @@ public final class Gallery {
 
     // Queued: the capture reaches the library on the main thread at the next tick.
     public static void requestSave(String name) {
-        DesktopHost.get().postNextFrame(() -> save(name));
+        DesktopHost.get().postNextFrame(new SaveAtNextTick(name));
+    }
+
+    // A class of its own rather than a lambda, so the warm-up can load it ahead.
+    private static final class SaveAtNextTick implements Runnable {
+        private final String name;
+
+        SaveAtNextTick(String name) {
+            this.name = name;
+        }
+
+        @Override
+        public void run() {
+            save(name);
+        }
+    }
+
+    // Loads and runs once, on a thread of its own while the game starts, what the first
+    // photo needs: this class, the time zone data and the date format, the name filter and
+    // the file system's classes.
+    // Left to the photo's own frame, a cold VM spends some 50 ms there.
+    static void warmUpInBackground() {
+        Thread warmUp = new Thread(new WarmUp(), "gallery-warm-up");
+        warmUp.setDaemon(true);
+        warmUp.start();
+    }
+
+    private static final class WarmUp implements Runnable {
+        @Override
+        public void run() {
+            try {
+                LocalDateTime.now().format(STAMP);
+                prefixFor("warm-up");
+                Files.exists(Path.of(".").resolve(prefixFor("") + ".png"));
+                new SaveAtNextTick("").getClass();
+            } catch (RuntimeException e) {
+                // Only a head start: the photo does the same work again in its frame.
+            }
+        }
     }
 
     // The library has written (or failed to write) a picture it captured for save().
