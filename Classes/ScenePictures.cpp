@@ -83,10 +83,12 @@ std::vector<std::string> picturesOfNextScreens(const BaseScene& screen) {
          [] {
              return joined(joined({kGamesSelectionFolder}, kMainMenuPictures), kCataloguePictures);
          }},
+        // Back from the dish choice, the kitchen shows the pieces the child chose.
         {typeid(GamesSelection),
          [] {
-             return joined({kCakeMakingFolder, kJuiceMakingFolder, kNoodleMakerFolder},
-                           kDecorationPictures);
+             return joined(joined({kCakeMakingFolder, kJuiceMakingFolder, kNoodleMakerFolder},
+                                  kDecorationPictures),
+                           EndGameScene::kitchenPictures());
          }},
         {typeid(CakeMaker), [] { return std::vector<std::string>{kBakingFolder}; }},
         {typeid(BakingScene), [] { return std::vector<std::string>{kCakeDecorationFolder}; }},

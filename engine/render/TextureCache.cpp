@@ -55,11 +55,19 @@ Texture* TextureCache::load(const std::string& path, Report report) {
 }
 
 void TextureCache::preload(const std::vector<std::string>& picturesOrFolders) {
+    requested_.insert(requested_.end(), picturesOrFolders.begin(), picturesOrFolders.end());
+}
+
+// Judged once the frame is done: a scene that has just come in asks for the pictures of the
+// next ones while the scene it replaced still holds its own, which the cache lets go at
+// the end of the frame. Counted as kept then, they would be decoded in the frame that
+// comes back to them.
+void TextureCache::startPreloads() {
     FileSystem& files = FileSystem::shared();
     auto startUnlessKept = [this](const std::string& fullPath) {
         if (!fullPath.empty() && !textures_.contains(fullPath)) preloader_.start(fullPath);
     };
-    for (const std::string& path : picturesOrFolders) {
+    for (const std::string& path : requested_) {
         if (std::string file = resolve(path); !file.empty()) {
             startUnlessKept(file);
             continue;
@@ -67,9 +75,12 @@ void TextureCache::preload(const std::vector<std::string>& picturesOrFolders) {
         for (const std::string& file : files.filesInFolder(path))
             if (looksLikePicture(file)) startUnlessKept(file);
     }
+    requested_.clear();
+    preloader_.postStarted();
 }
 
 void TextureCache::dropPreloads() {
+    requested_.clear();
     preloader_.dropAll();
 }
 
@@ -118,7 +129,7 @@ std::size_t TextureCache::pixelBytes() const {
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
-    preloader_.dropAll();
+    dropPreloads();
 }
 
 void TextureCache::reloadAllTextures() {

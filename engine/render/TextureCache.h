@@ -34,13 +34,13 @@ public:
     // loads is kept, so the addImage that usually follows does not decode again.
     bool canLoadImage(const std::string& path);
 
-    // Starts decoding, on worker threads, the pictures at these paths (a folder stands for
-    // every picture in it and its subfolders) that are not kept yet, so that the addImage
-    // that later asks for one takes it decoded instead of decoding it in its frame.
+    // Asks for the pictures at these paths (a folder stands for every picture in it and its
+    // subfolders) to be decoded ahead on worker threads, so that the addImage that later
+    // asks for one takes it decoded instead of decoding it in its frame.
     void preload(const std::vector<std::string>& picturesOrFolders);
-    // Lets the workers begin the pictures preloaded since the last call (the director
-    // calls it once a frame is drawn).
-    void startPreloads() { preloader_.postStarted(); }
+    // Lets the workers begin the pictures asked for since the last call that are not kept
+    // once the frame is done (the director calls it after drawing).
+    void startPreloads();
     // Forgets every preloaded picture nobody has asked for yet (a scene has come in that
     // did not use them); a worker skips those it has not begun.
     void dropPreloads();
@@ -48,6 +48,7 @@ public:
     // which passes far faster than the wall clock, waits for its workers as a device's
     // frames would give them time, so that it repeats exactly, memory included.
     void waitForPreloads() { preloader_.waitUntilDecoded(); }
+    // The pictures started and not taken yet.
     std::size_t preloadCount() const { return preloader_.pendingCount(); }
 
     // The kept texture for a memory key or a picture path (any spelling that resolves to
@@ -72,6 +73,7 @@ private:
     static std::string resolve(const std::string& path);
 
     std::map<std::string, RefPtr<Texture>> textures_;
+    std::vector<std::string> requested_;  // preloads not started yet
     PicturePreloader preloader_;
 };
 

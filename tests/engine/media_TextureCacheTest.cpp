@@ -132,7 +132,10 @@ TEST_F(TextureCacheFiles, UnloadablePicturesGiveOneLogLineAndAnEmptyTexture) {
             logLines.clear();
             if (!c.contents.empty()) writeBytes(c.path, c.contents);
             std::string relative = std::string(c.path).substr(std::string("Images/").size());
-            if (preloaded) TextureCache::shared().preload({relative});
+            if (preloaded) {
+                TextureCache::shared().preload({relative});
+                TextureCache::shared().startPreloads();
+            }
             Texture* texture = TextureCache::shared().addImage(relative);
             ASSERT_NE(texture, nullptr);
             EXPECT_TRUE(texture->isEmpty());
@@ -251,8 +254,8 @@ TEST_F(TextureCacheFiles, PreloadedPicturesAreReadyWhenASpriteAsksForThem) {
     });
 
     TextureCache::shared().preload({"Menu", "Menu/a.png", "kept.png", "no_such_folder"});
-    EXPECT_EQ(TextureCache::shared().preloadCount(), 2u);
     TextureCache::shared().startPreloads();
+    EXPECT_EQ(TextureCache::shared().preloadCount(), 2u);
     TextureCache::shared().waitForPreloads();
     ASSERT_EQ(decoders.size(), 2u);
     for (std::thread::id decoder : decoders)
@@ -282,6 +285,7 @@ TEST_F(TextureCacheFiles, ASceneThatComesInDropsThePicturesNobodyTook) {
     for (bool withTransition : {false, true}) {
         SCOPED_TRACE(withTransition ? "through a transition" : "directly");
         TextureCache::shared().preload({"Menu"});
+        TextureCache::shared().startPreloads();
         EXPECT_EQ(TextureCache::shared().preloadCount(), static_cast<std::size_t>(kPictures));
         Scene* next = Scene::create();
         harness.director().replaceScene(withTransition ? TransitionFade::create(0.5, next) : next);
@@ -289,6 +293,34 @@ TEST_F(TextureCacheFiles, ASceneThatComesInDropsThePicturesNobodyTook) {
         EXPECT_EQ(TextureCache::shared().preloadCount(), 0u);
         Texture* late = TextureCache::shared().addImage("Menu/p7.png");
         EXPECT_EQ(late->image().pixelAt(63, 63), kRed);
+        TextureCache::shared().removeAllTextures();
+    }
+}
+
+// A scene that comes in asks for the pictures of the scenes after it while the scene it
+// replaces still holds its own. The way back to that scene is decoded ahead all the same,
+// once the outgoing scene has let its pictures go, through a transition or directly.
+TEST_F(TextureCacheFiles, PicturesOfTheSceneLeftAreDecodedAheadForTheWayBack) {
+    struct AsksForTheWayBack : Scene {
+        void onEnterTransitionDidFinish() override {
+            Scene::onEnterTransitionDidFinish();
+            TextureCache::shared().preload({"Menu/back.png"});
+        }
+    };
+    writePng("Images/Menu/back.png", 8, 8, kGreen);
+    for (bool withTransition : {false, true}) {
+        SCOPED_TRACE(withTransition ? "through a transition" : "directly");
+        plumcrest::headless::HeadlessHarness harness;
+        Scene* left = Scene::create();
+        left->addChild(Sprite::create("Menu/back.png"));
+        harness.runScene(left);
+        harness.advance(0.1);
+        Scene* next = engine::createAutoreleased<AsksForTheWayBack>();
+        harness.director().replaceScene(withTransition ? TransitionFade::create(0.5, next) : next);
+        harness.advance(1.0);
+        EXPECT_EQ(TextureCache::shared().textureForKey("Menu/back.png"), nullptr)
+            << "the scene left still holds its picture";
+        EXPECT_EQ(TextureCache::shared().preloadCount(), 1u) << "the way back is not decoded ahead";
         TextureCache::shared().removeAllTextures();
     }
 }
