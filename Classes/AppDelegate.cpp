@@ -43,6 +43,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     // Their pictures decode on worker threads while the main menu and the splash are made.
     engine::TextureCache::shared().preload(picturesOfFirstScreens());
+    engine::TextureCache::shared().startPreloads();
     MainMenuScene* mainMenu = MainMenuScene::create();
     director.runWithScene(CrossPromoX::sharedCrossPromoX()->CPX_showLoadingScene(mainMenu));
 
