@@ -270,10 +270,19 @@ public:
         rawMs = msBetween(rawStart, Clock::now());
         drawn = true;
     }
+    // Pictures decoded ahead go to the GPU after the frame is drawn, still inside the
+    // director's step: counted in the frame's whole time.
+    void upload(const engine::Texture& texture) override {
+        const Clock::time_point start = Clock::now();
+        sdl_.upload(texture);
+        waitForGpu(sdl_.sdlRenderer());
+        uploadMs += msBetween(start, Clock::now());
+    }
 
     bool drawn = false;
     Clock::time_point submitStarted, frameDone;
     double rawMs = 0;
+    double uploadMs = 0;  // uploads ahead in this frame
     std::size_t drawCalls = 0, quads = 0;
 
 private:
@@ -344,6 +353,7 @@ int runOne(const std::string& scriptName, int width, int height) {
         }
         const bool buildWasPending = buildTimed;
         timed.drawn = false;
+        timed.uploadMs = 0;
         director.step(kFrameSeconds);
         if (timed.drawn) {
             const engine::Scene* shown = shownScene(director);
@@ -351,11 +361,16 @@ int runOne(const std::string& scriptName, int width, int height) {
             // timed as such below, and kept out of the screens' frames.
             const bool building =
                 buildWasPending || shown != shownBefore || director.nextScene() != nullptr;
-            std::printf("F\t%s\t%.4f\t%.4f\t%.4f\t%zu\t%zu\n",
-                        building ? kBuildingFrames : screenName(director.runningScene()).c_str(),
-                        msBetween(frameStart, timed.submitStarted),
-                        msBetween(frameStart, timed.frameDone), timed.rawMs, timed.drawCalls,
-                        timed.quads);
+            // The launch's first frame is the start-up's ("first frame" there), not a
+            // scene change: it is kept out of the frames' pools.
+            if (shownBefore != nullptr) {
+                std::printf(
+                    "F\t%s\t%.4f\t%.4f\t%.4f\t%zu\t%zu\n",
+                    building ? kBuildingFrames : screenName(director.runningScene()).c_str(),
+                    msBetween(frameStart, timed.submitStarted),
+                    msBetween(frameStart, timed.frameDone) + timed.uploadMs, timed.rawMs,
+                    timed.drawCalls, timed.quads);
+            }
             if (shown != shownBefore && (shownBefore || shown == firstScene)) {
                 std::printf("B\t%s%s\t%.3f\n", screenName(shown).c_str(),
                             shownBefore ? "" : kLaunchSuffix,

@@ -16,6 +16,13 @@
 #include "engine/scene/Transitions.h"
 
 namespace engine {
+namespace {
+
+// Pictures decoded ahead are uploaded between frames up to this much a frame: a full-screen
+// picture and some, about 3 ms of copying on a software rasteriser, well inside a frame.
+constexpr std::size_t kUploadAheadBytesPerFrame = 4 * 1024 * 1024;
+
+}  // namespace
 
 Director& Director::shared() {
     // Never destroyed: nodes released during process exit still reach the scheduler.
@@ -192,6 +199,7 @@ void Director::step(double deltaSeconds) {
     drawRequested_ = false;
     if (renderer_ && draw) renderer_->renderFrame(drawList_, clearColor_);
     TextureCache::shared().startPreloads();
+    if (renderer_) TextureCache::shared().uploadPreloads(*renderer_, kUploadAheadBytesPerFrame);
 }
 
 void Director::buildDrawList(DrawList& list) {

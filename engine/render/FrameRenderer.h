@@ -8,6 +8,7 @@
 namespace engine {
 
 class DrawList;
+class Texture;
 
 class FrameRenderer {
 public:
@@ -18,6 +19,9 @@ public:
     // (the window size in points equals the frame size); only y is flipped, since the
     // world's origin is the lower-left corner. Called once per drawn frame, main thread.
     virtual void renderFrame(const DrawList& list, Color4B clearColor) = 0;
+    // Makes the GPU copy of `texture` now, between frames, so that the frame that first
+    // draws it does not pay for the upload. A renderer with no GPU copies ignores it.
+    virtual void upload(const Texture& texture) { (void)texture; }
 };
 
 }  // namespace engine

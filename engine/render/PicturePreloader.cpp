@@ -69,6 +69,24 @@ std::optional<DecodeResult> PicturePreloader::take(const std::string& fullPath) 
     return std::move(decode->result);
 }
 
+std::vector<std::pair<std::string, Image>> PicturePreloader::takeDecoded(std::size_t maxBytes) {
+    std::vector<std::pair<std::string, Image>> decoded;
+    std::size_t bytes = 0;
+    for (auto entry = pending_.begin(); entry != pending_.end() && bytes < maxBytes;) {
+        Decode& decode = *entry->second;
+        std::unique_lock lock(decode.mutex);
+        if (!decode.done || !decode.result.image) {
+            ++entry;
+            continue;
+        }
+        bytes += decode.result.image->rgba.size();
+        decoded.emplace_back(entry->first, std::move(*decode.result.image));
+        lock.unlock();
+        entry = pending_.erase(entry);
+    }
+    return decoded;
+}
+
 void PicturePreloader::dropAll() {
     for (auto& [path, decode] : pending_) {
         int expected = Decode::Queued;

@@ -38,6 +38,10 @@ public:
     // The decoded picture (or why it failed), waiting for its worker or decoding it here
     // if need be; nullopt when the file was never started or was dropped.
     std::optional<DecodeResult> take(const std::string& fullPath);
+    // Pictures whose workers have finished decoding them, taken without waiting, until
+    // they come to `maxBytes` of pixels (at least one, if any is ready). Failed decodes stay
+    // for take() to report.
+    std::vector<std::pair<std::string, Image>> takeDecoded(std::size_t maxBytes);
     // Forgets every picture not taken yet: a worker that has not begun one skips it, one
     // already decoded is freed.
     void dropAll();

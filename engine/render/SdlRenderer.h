@@ -41,6 +41,7 @@ public:
     // edges shows in the rest of the output. The view is returned for mapping input.
     const FrameView& showFrame(Size framePixels);
     void renderFrame(const DrawList& list, Color4B clearColor) override;
+    void upload(const Texture& texture) override { textureFor(&texture); }
 
     // The two halves of renderFrame, apart for benchmarks: clear and queue every draw
     // call of the list, then hand the frame to SDL (flush and swap).

@@ -42,6 +42,12 @@ Texture* TextureCache::load(const std::string& path, Report report) {
         return Texture::createEmpty(path);
     }
     if (auto kept = textures_.find(fullPath); kept != textures_.end()) return kept->second.get();
+    if (auto ahead = uploadedAhead_.find(fullPath); ahead != uploadedAhead_.end()) {
+        Texture* texture = ahead->second.get();
+        textures_[fullPath] = std::move(ahead->second);
+        uploadedAhead_.erase(ahead);
+        return texture;
+    }
     std::optional<DecodeResult> preloaded = preloader_.take(fullPath);
     DecodeResult decoded = preloaded ? std::move(*preloaded) : decodeImageFile(fullPath);
     if (!decoded.image) {
@@ -65,7 +71,9 @@ void TextureCache::preload(const std::vector<std::string>& picturesOrFolders) {
 void TextureCache::startPreloads() {
     FileSystem& files = FileSystem::shared();
     auto startUnlessKept = [this](const std::string& fullPath) {
-        if (!fullPath.empty() && !textures_.contains(fullPath)) preloader_.start(fullPath);
+        if (!fullPath.empty() && !textures_.contains(fullPath) &&
+            !uploadedAhead_.contains(fullPath))
+            preloader_.start(fullPath);
     };
     for (const std::string& path : requested_) {
         if (std::string file = resolve(path); !file.empty()) {
@@ -79,8 +87,17 @@ void TextureCache::startPreloads() {
     preloader_.postStarted();
 }
 
+void TextureCache::uploadPreloads(FrameRenderer& renderer, std::size_t maxBytes) {
+    for (auto& [fullPath, image] : preloader_.takeDecoded(maxBytes)) {
+        RefPtr<Texture> texture = Texture::createWithImage(std::move(image), fullPath);
+        renderer.upload(*texture);
+        uploadedAhead_[fullPath] = std::move(texture);
+    }
+}
+
 void TextureCache::dropPreloads() {
     requested_.clear();
+    uploadedAhead_.clear();
     preloader_.dropAll();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/PicturePreloader.h"
 #include "engine/render/Texture.h"
 
@@ -41,6 +42,10 @@ public:
     // Lets the workers begin the pictures asked for since the last call that are not kept
     // once the frame is done (the director calls it after drawing).
     void startPreloads();
+    // Makes textures of pictures decoded ahead and has `renderer` upload them, until
+    // `maxBytes` of pixels (at least one picture), so that the frame that builds their
+    // scene finds them on the GPU. The director calls it between frames.
+    void uploadPreloads(FrameRenderer& renderer, std::size_t maxBytes);
     // Forgets every preloaded picture nobody has asked for yet (a scene has come in that
     // did not use them); a worker skips those it has not begun.
     void dropPreloads();
@@ -48,8 +53,8 @@ public:
     // which passes far faster than the wall clock, waits for its workers as a device's
     // frames would give them time, so that it repeats exactly, memory included.
     void waitForPreloads() { preloader_.waitUntilDecoded(); }
-    // The pictures started and not taken yet.
-    std::size_t preloadCount() const { return preloader_.pendingCount(); }
+    // The pictures decoded ahead (or being decoded), uploaded or not, not taken yet.
+    std::size_t preloadCount() const { return preloader_.pendingCount() + uploadedAhead_.size(); }
 
     // The kept texture for a memory key or a picture path (any spelling that resolves to
     // the same file), or null.
@@ -73,7 +78,8 @@ private:
     static std::string resolve(const std::string& path);
 
     std::map<std::string, RefPtr<Texture>> textures_;
-    std::vector<std::string> requested_;  // preloads not started yet
+    std::vector<std::string> requested_;                    // preloads not started yet
+    std::map<std::string, RefPtr<Texture>> uploadedAhead_;  // preloads on the GPU, not taken
     PicturePreloader preloader_;
 };
 

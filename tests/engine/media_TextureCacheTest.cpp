@@ -325,6 +325,39 @@ TEST_F(TextureCacheFiles, PicturesOfTheSceneLeftAreDecodedAheadForTheWayBack) {
     }
 }
 
+// Between frames, pictures decoded ahead are made into textures and uploaded, a budget's
+// worth at a time, so the frame that builds their scene finds them on the GPU; those a
+// scene that comes in does not take are dropped with the rest.
+TEST_F(TextureCacheFiles, PicturesDecodedAheadAreOnTheGpuBeforeTheirSceneIsBuilt) {
+    constexpr std::size_t kBudgetBytes = 32 * 32 * 4;  // one of these pictures a call
+    writePng("Images/Menu/a.png", 32, 32, kRed);
+    writePng("Images/Menu/b.png", 32, 32, kGreen);
+    auto renderer = SdlRenderer::createHeadless(Size(32, 32));
+    ASSERT_NE(renderer, nullptr);
+    TextureCache::shared().preload({"Menu"});
+    TextureCache::shared().startPreloads();
+    TextureCache::shared().waitForPreloads();
+    TextureCache::shared().uploadPreloads(*renderer, kBudgetBytes);
+    EXPECT_EQ(TextureCache::shared().pixelBytes(), kBudgetBytes) << "one left to upload";
+    TextureCache::shared().uploadPreloads(*renderer, kBudgetBytes);
+    EXPECT_EQ(TextureCache::shared().pixelBytes(), 0u) << "both on the GPU only";
+    EXPECT_EQ(TextureCache::shared().preloadCount(), 2u) << "uploaded, still not taken";
+
+    Sprite* a = Sprite::create("Menu/a.png");
+    EXPECT_NE(a->texture()->gpuCopy(), nullptr) << "the build would upload it";
+    EXPECT_EQ(a->contentSize(), Size(32, 32));
+    a->setAnchorPoint({0, 0});
+    Node* root = Node::create();
+    root->addChild(a);
+    EXPECT_TRUE(testing_media::pixelNear(testing_media::drawTree(*renderer, *root), 16, 16, kRed));
+    EXPECT_EQ(TextureCache::shared().preloadCount(), 1u);
+
+    TextureCache::shared().dropPreloads();
+    EXPECT_EQ(TextureCache::shared().preloadCount(), 0u);
+    EXPECT_EQ(TextureCache::shared().textureForKey("Menu/b.png"), nullptr);
+    EXPECT_EQ(TextureCache::shared().addImage("Menu/a.png"), a->texture()) << "taken is kept";
+}
+
 // Drawn once, a picture from a file lives only on the GPU; one made in memory keeps its
 // pixels, having no file to come back from. A new renderer (a new GL context) decodes the
 // file again and draws the same.
