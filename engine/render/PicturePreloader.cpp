@@ -44,8 +44,8 @@ void PicturePreloader::start(const std::string& fullPath) {
 }
 
 void PicturePreloader::postStarted() {
-    for (auto& [fullPath, decode] : notPosted_) {
-        workers().post([decode, fullPath] {
+    for (auto& started : notPosted_) {
+        workers().post([fullPath = started.first, decode = started.second] {
             if (!decode->claim()) return;  // dropped, or the main thread took it over
             DecodeResult result = decodeImageFile(fullPath);
             std::lock_guard lock(decode->mutex);
