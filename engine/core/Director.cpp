@@ -120,12 +120,7 @@ void Director::switchToNextScene() {
     // the player could have gone, and would only add to the memory of the transition.
     TextureCache::shared().dropPreloads();
     incoming->onEnter();
-    if (!transition) sceneHasEntered(incoming.get());
-}
-
-void Director::sceneHasEntered(Scene* scene) {
-    // The scene may now ask for the pictures of the scenes after it.
-    scene->onEnterTransitionDidFinish();
+    if (!transition) incoming->onEnterTransitionDidFinish();
 }
 
 void Director::transitionDidFinish(TransitionScene* transition, Scene* scene) {
@@ -133,7 +128,7 @@ void Director::transitionDidFinish(TransitionScene* transition, Scene* scene) {
     RefPtr<TransitionScene> keep(transition);
     running_ = scene;
     touchDispatcher_->setDispatchEvents(true);
-    sceneHasEntered(scene);
+    scene->onEnterTransitionDidFinish();
     sceneLeft_ = true;
 }
 

@@ -114,8 +114,6 @@ private:
     ~Director() = delete;
 
     void switchToNextScene();
-    // The scene is on screen on its own (any transition to it has finished).
-    void sceneHasEntered(Scene* scene);
     void purge();
 
     FrameRenderer* renderer_ = nullptr;
