@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "PelkoHTTPServiceX.h"
+#include "config/PelkoHTTPServiceX.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"

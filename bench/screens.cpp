@@ -33,7 +33,6 @@
 #include "EngineInput.h"
 #include "InputScript.h"
 #include "JavaVirtualMachine.h"
-#include "NativeEntryPoints.h"
 #include "ScriptRunner.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Arc4Random.h"
@@ -49,6 +48,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transitions.h"
+#include "host/NativeEntryPoints.h"
 
 namespace {
 

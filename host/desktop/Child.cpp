@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "BaseScene.h"
 #include "ChildTargets.h"
 #include "SceneInspection.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
+#include "screens/BaseScene.h"
 
 namespace launcher {
 namespace {

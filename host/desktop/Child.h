@@ -18,10 +18,10 @@
 #include "RunWatch.h"
 #include "SceneInspection.h"
 #include "SeededChoices.h"
-#include "TouchTarget.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
+#include "screens/TouchTarget.h"
 
 class BaseScene;
 

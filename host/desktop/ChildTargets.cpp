@@ -3,14 +3,9 @@
 
 #include <algorithm>
 
-#include "BaseScene.h"
-#include "DecorationScene.h"
-#include "GameManager.h"
-#include "HouseIconsBannerLayer.h"
-#include "PelkoHouseAdsX.h"
-#include "PelkoParentalGateX.h"
-#include "PopupLayer.h"
 #include "SceneInspection.h"
+#include "ads/PelkoHouseAdsX.h"
+#include "app/GameManager.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -18,6 +13,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Transitions.h"
+#include "kitchen/DecorationScene.h"
+#include "kitchen/PopupLayer.h"
+#include "promo/HouseIconsBannerLayer.h"
+#include "safety/PelkoParentalGateX.h"
+#include "screens/BaseScene.h"
 
 namespace launcher {
 namespace {

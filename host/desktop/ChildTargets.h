@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "TouchTarget.h"
 #include "engine/base/Geometry.h"
+#include "screens/TouchTarget.h"
 
 class BaseScene;
 

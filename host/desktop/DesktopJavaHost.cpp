@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "NativeBinding.h"
-#include "NativeEntryPoints.h"
 #include "engine/base/Log.h"
+#include "host/NativeEntryPoints.h"
 
 namespace launcher {
 namespace {

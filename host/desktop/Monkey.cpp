@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "NativeEntryPoints.h"
 #include "SceneInspection.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
+#include "host/NativeEntryPoints.h"
 
 namespace launcher {
 namespace {

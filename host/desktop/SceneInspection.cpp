@@ -8,9 +8,6 @@
 #include <memory>
 #include <typeinfo>
 
-#include "BaseScene.h"
-#include "LoadingScene.h"
-#include "PlayGameScene.h"
 #include "engine/action/ActionManager.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Layer.h"
@@ -19,6 +16,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transitions.h"
+#include "promo/PlayGameScene.h"
+#include "screens/BaseScene.h"
+#include "screens/LoadingScene.h"
 
 namespace launcher {
 namespace {

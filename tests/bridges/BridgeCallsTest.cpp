@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "BridgeCases.h"
-#include "GameCenter.h"
-#include "GoogleAnalyticsX.h"
 #include "LoggedJvmHostTest.h"
-#include "PelkoAdServiceX.h"
-#include "PelkoReachabilityX.h"
+#include "ads/PelkoAdServiceX.h"
 #include "engine/base/Log.h"
+#include "host/GameCenter.h"
+#include "host/GoogleAnalyticsX.h"
+#include "host/PelkoReachabilityX.h"
 #include "support/jvm_host.h"
 
 namespace {

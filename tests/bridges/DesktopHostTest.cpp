@@ -13,20 +13,20 @@
 #include <string>
 #include <vector>
 
-#include "AdMobX.h"
 #include "BridgeCases.h"
-#include "ChartboostBridge.h"
-#include "CrossPromoX.h"
-#include "GameCenter.h"
-#include "GoogleAnalyticsX.h"
-#include "HeyZapX.h"
 #include "LoggedJvmHostTest.h"
-#include "PelkoAdServiceX.h"
-#include "PelkoHouseAdsX.h"
-#include "PelkoReachabilityX.h"
-#include "ScreenshotX.h"
+#include "ads/ChartboostBridge.h"
+#include "ads/PelkoAdServiceX.h"
+#include "ads/PelkoHouseAdsX.h"
+#include "ads/networks/AdMobX.h"
+#include "ads/networks/HeyZapX.h"
 #include "engine/base/Log.h"
 #include "engine/platform/JniLookup.h"
+#include "host/GameCenter.h"
+#include "host/GoogleAnalyticsX.h"
+#include "host/PelkoReachabilityX.h"
+#include "host/ScreenshotX.h"
+#include "promo/CrossPromoX.h"
 #include "support/jvm_host.h"
 
 namespace {

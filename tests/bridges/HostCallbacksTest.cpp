@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "ChartboostBridge.h"
-#include "CrossPromoX.h"
 #include "LoggedJvmHostTest.h"
-#include "PelkoAdServiceX.h"
-#include "PelkoHouseAdsX.h"
+#include "ads/ChartboostBridge.h"
+#include "ads/PelkoAdServiceX.h"
+#include "ads/PelkoHouseAdsX.h"
 #include "engine/base/Log.h"
 #include "engine/platform/MessageBox.h"
+#include "promo/CrossPromoX.h"
 #include "support/jvm_host.h"
 
 namespace {

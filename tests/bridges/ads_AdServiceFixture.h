@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "BuildSettings.h"
-#include "PelkoAdServiceX.h"
-#include "PelkoHouseAdsX.h"
+#include "ads/PelkoAdServiceX.h"
+#include "ads/PelkoHouseAdsX.h"
+#include "app/BuildSettings.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "support/HeadlessHarness.h"

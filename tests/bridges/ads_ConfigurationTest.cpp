@@ -3,9 +3,9 @@
 // interstitials; no usable placements bring back the built-in lists.
 #include <gtest/gtest.h>
 
-#include "GameManager.h"
-#include "NetworkAdObj.h"
+#include "ads/NetworkAdObj.h"
 #include "ads_AdServiceFixture.h"
+#include "app/GameManager.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "GameManager.h"
-#include "NetworkAdObj.h"
-#include "PelkoGRPServer.h"
+#include "ads/NetworkAdObj.h"
 #include "ads_AdServiceFixture.h"
+#include "app/GameManager.h"
+#include "config/PelkoGRPServer.h"
 
 namespace {
 

@@ -20,16 +20,16 @@
 #include <thread>
 #include <vector>
 
-#include "CrossPromo.h"
-#include "FileOperation.h"
-#include "NetworkAdObj.h"
-#include "PelkoHTTPServiceX.h"
+#include "ads/NetworkAdObj.h"
 #include "bridges/config_Answers.h"
+#include "config/FileOperation.h"
+#include "config/PelkoHTTPServiceX.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "promo/CrossPromo.h"
 #include "services/ServiceTestSupport.h"
 #include "support/LocalHttpServer.h"
 #include "support/jvm_host.h"

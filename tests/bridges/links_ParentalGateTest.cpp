@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "ExitGuard.h"
-#include "GameManager.h"
-#include "HouseIconsBannerLayer.h"
-#include "MainMenuScene.h"
-#include "PelkoHouseAdsX.h"
-#include "PelkoParentalGateX.h"
-#include "PelkoPrivacyPolicyX.h"
-#include "PlayGameScene.h"
+#include "ads/PelkoHouseAdsX.h"
+#include "app/GameManager.h"
 #include "bridges/promo_Support.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "promo/HouseIconsBannerLayer.h"
+#include "promo/PlayGameScene.h"
+#include "safety/ExitGuard.h"
+#include "safety/PelkoParentalGateX.h"
+#include "safety/PelkoPrivacyPolicyX.h"
+#include "screens/MainMenuScene.h"
 
 namespace {
 

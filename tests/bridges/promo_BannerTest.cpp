@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "BuildSettings.h"
-#include "HouseIconsBannerLayer.h"
+#include "app/BuildSettings.h"
 #include "bridges/promo_Support.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "promo/HouseIconsBannerLayer.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "HouseIconsBannerLayer.h"
-#include "PlayGameScene.h"
 #include "bridges/promo_Support.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Transitions.h"
+#include "promo/HouseIconsBannerLayer.h"
+#include "promo/PlayGameScene.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "BuildSettings.h"
-#include "HouseIconsBannerLayer.h"
-#include "LoadingScene.h"
-#include "PlayGameScene.h"
+#include "app/BuildSettings.h"
 #include "bridges/promo_Support.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/scene/Transitions.h"
+#include "promo/HouseIconsBannerLayer.h"
+#include "promo/PlayGameScene.h"
+#include "screens/LoadingScene.h"
 #include "services/ServiceTestSupport.h"
 #include "support/LocalHttpServer.h"
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "CrossPromo.h"
-#include "CrossPromoX.h"
-#include "GameManager.h"
-#include "PelkoGRPServer.h"
+#include "app/GameManager.h"
+#include "config/PelkoGRPServer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileSystem.h"
+#include "promo/CrossPromo.h"
+#include "promo/CrossPromoX.h"
 #include "support/HeadlessHarness.h"
 #include "support/ParentalGateOff.h"
 #include "support/jvm_host.h"

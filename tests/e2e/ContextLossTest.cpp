@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "NativeEntryPoints.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
@@ -13,6 +12,7 @@
 #include "engine/render/DrawingSurface.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "host/NativeEntryPoints.h"
 #include "support/HeadlessFrame.h"
 
 namespace {

@@ -3,13 +3,13 @@
 // and announces, and pause and resume reach the director and the music.
 #include <gtest/gtest.h>
 
-#include "AppDelegate.h"
-#include "GameManager.h"
-#include "NativeEntryPoints.h"
+#include "app/AppDelegate.h"
+#include "app/GameManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
+#include "host/NativeEntryPoints.h"
 
 namespace {
 

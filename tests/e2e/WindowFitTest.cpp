@@ -8,7 +8,6 @@
 #include <cmath>
 #include <ostream>
 
-#include "BackgroundSurround.h"
 #include "EngineInput.h"
 #include "WindowFit.h"
 #include "engine/render/Texture.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "screens/BackgroundSurround.h"
 #include "support/HeadlessFrame.h"
 #include "support/HeadlessHarness.h"
 

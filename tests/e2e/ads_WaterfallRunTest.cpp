@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "AdPictures.h"
-#include "BuildSettings.h"
 #include "LauncherProcess.h"
+#include "app/BuildSettings.h"
 
 namespace e2e {
 namespace {

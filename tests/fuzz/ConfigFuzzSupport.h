@@ -6,17 +6,17 @@
 #include <cstring>
 #include <string>
 
-#include "CrossPromo.h"
 #include "FuzzSupport.h"
-#include "NetworkAdObj.h"
-#include "PelkoHTTPServiceX.h"
-#include "PelkoServiceDelegate.h"
+#include "ads/NetworkAdObj.h"
+#include "config/PelkoHTTPServiceX.h"
+#include "config/PelkoServiceDelegate.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Containers.h"
 #include "engine/base/RefPtr.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "promo/CrossPromo.h"
 
 namespace fuzz {
 

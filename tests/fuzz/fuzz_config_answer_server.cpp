@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "ConfigFuzzSupport.h"
-#include "FileOperation.h"
 #include "FuzzSupport.h"
-#include "PelkoHTTPServiceX.h"
+#include "config/FileOperation.h"
+#include "config/PelkoHTTPServiceX.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "ActionsManager.h"
 #include "engine/action/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Node.h"
+#include "screens/ActionsManager.h"
 #include "support/HeadlessHarness.h"
 
 namespace {

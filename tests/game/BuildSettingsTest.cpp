@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "BuildSettings.h"
+#include "app/BuildSettings.h"
 #include "engine/platform/FileSystem.h"
 
 namespace {

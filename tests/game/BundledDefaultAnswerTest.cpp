@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "CrossPromo.h"
-#include "NetworkAdObj.h"
-#include "PelkoHTTPServiceX.h"
+#include "ads/NetworkAdObj.h"
+#include "config/PelkoHTTPServiceX.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "promo/CrossPromo.h"
 #include "services/ServiceTestSupport.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "BuildSettings.h"
-#include "GameManager.h"
-#include "PelkoGRPServer.h"
+#include "app/BuildSettings.h"
+#include "app/GameManager.h"
+#include "config/PelkoGRPServer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"

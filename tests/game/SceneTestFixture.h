@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "GameManager.h"
-#include "Player.h"
+#include "app/GameManager.h"
+#include "app/Player.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "CrossPromo.h"
-#include "NetworkAdObj.h"
+#include "ads/NetworkAdObj.h"
 #include "engine/base/AutoreleasePool.h"
+#include "promo/CrossPromo.h"
 
 namespace {
 

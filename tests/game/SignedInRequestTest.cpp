@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "GameManager.h"
-#include "PelkoGRPServer.h"
+#include "app/GameManager.h"
+#include "config/PelkoGRPServer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "support/jvm_host.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "DataProvider.h"
-#include "Sound.h"
-#include "SoundManager.h"
+#include "catalogue/DataProvider.h"
+#include "catalogue/Sound.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
+#include "sound/SoundManager.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // exactly what the shown scene names.
 #pragma once
 
-#include "BaseScene.h"
 #include "SceneTestFixture.h"
+#include "screens/BaseScene.h"
 
 class ActivityTest : public SceneTestFixture {
 protected:

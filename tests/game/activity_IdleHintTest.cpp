@@ -6,15 +6,15 @@
 
 #include <string>
 
-#include "BakingScene.h"
-#include "CakeDecoration.h"
-#include "CakeMaker.h"
-#include "IdleHint.h"
-#include "JuiceMaking.h"
-#include "JuicePouringScene.h"
-#include "NoodleMakerScene.h"
-#include "NoodlesBowlScene.h"
 #include "activity_Fixture.h"
+#include "cooking/BakingScene.h"
+#include "cooking/CakeDecoration.h"
+#include "cooking/CakeMaker.h"
+#include "cooking/JuiceMaking.h"
+#include "cooking/JuicePouringScene.h"
+#include "cooking/NoodleMakerScene.h"
+#include "cooking/NoodlesBowlScene.h"
+#include "screens/IdleHint.h"
 
 namespace {
 

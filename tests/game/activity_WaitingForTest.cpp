@@ -8,15 +8,15 @@
 #include <typeinfo>
 #include <vector>
 
-#include "BakingScene.h"
-#include "CakeDecoration.h"
-#include "CakeMaker.h"
-#include "EndGameScene.h"
-#include "JuiceMaking.h"
-#include "JuicePouringScene.h"
-#include "NoodleMakerScene.h"
-#include "NoodlesBowlScene.h"
 #include "activity_Fixture.h"
+#include "cooking/BakingScene.h"
+#include "cooking/CakeDecoration.h"
+#include "cooking/CakeMaker.h"
+#include "cooking/JuiceMaking.h"
+#include "cooking/JuicePouringScene.h"
+#include "cooking/NoodleMakerScene.h"
+#include "cooking/NoodlesBowlScene.h"
+#include "screens/EndGameScene.h"
 
 namespace {
 

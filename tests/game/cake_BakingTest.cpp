@@ -2,10 +2,10 @@
 // losing and finding it again, floating home, the drop decided by unscaled rectangles, the cake
 // rising and the decoration sliding in about 6.5 s after the drop; the dropping touch's lost end;
 // back while the cake rises.
-#include "BakingScene.h"
-#include "CakeDecoration.h"
-#include "CakeMaker.h"
 #include "cake_Fixture.h"
+#include "cooking/BakingScene.h"
+#include "cooking/CakeDecoration.h"
+#include "cooking/CakeMaker.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The cake batter scene played as a child would: the six taps in their order with the wrong
 // objects and taps during each animation ignored, the spoken prompts in order, the mixing
 // and the baking scene sliding in 9.5 s after the butter; back during mixing stays back.
-#include "BakingScene.h"
-#include "CakeMaker.h"
-#include "GamesSelection.h"
 #include "cake_Fixture.h"
+#include "cooking/BakingScene.h"
+#include "cooking/CakeMaker.h"
+#include "screens/GamesSelection.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // fruit and candy drags (topmost first, stored once at their last place, the arrow hidden
 // only by a fruit), the mark a tap on the bottle leaves on an item under it, the lists
 // emptied and the tray rebuilt on a later visit, the end scene drawing the dropped items.
-#include "BakingScene.h"
-#include "CakeDecoration.h"
-#include "Candy.h"
-#include "EndGameScene.h"
-#include "Fruit.h"
 #include "cake_Fixture.h"
+#include "catalogue/Candy.h"
+#include "catalogue/Fruit.h"
+#include "cooking/BakingScene.h"
+#include "cooking/CakeDecoration.h"
 #include "engine/scene/ProgressTimer.h"
+#include "screens/EndGameScene.h"
 
 namespace {
 

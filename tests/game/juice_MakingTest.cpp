@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "GamesSelection.h"
-#include "JuiceMaking.h"
-#include "JuicePouringScene.h"
+#include "cooking/JuiceMaking.h"
+#include "cooking/JuicePouringScene.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ParticleSystem.h"
 #include "juice_Fixture.h"
+#include "screens/GamesSelection.h"
 
 namespace {
 

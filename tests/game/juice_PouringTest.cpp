@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "EndGameScene.h"
-#include "Glass.h"
-#include "JuiceMaking.h"
-#include "JuicePouringScene.h"
+#include "catalogue/Glass.h"
+#include "cooking/JuiceMaking.h"
+#include "cooking/JuicePouringScene.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ParticleSystem.h"
 #include "juice_Fixture.h"
+#include "screens/EndGameScene.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "DecorationScene.h"
-#include "GamesSelection.h"
-#include "MainMenuScene.h"
 #include "engine/platform/Arc4Random.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Transitions.h"
+#include "kitchen/DecorationScene.h"
 #include "kitchen_Fixture.h"
+#include "screens/GamesSelection.h"
+#include "screens/MainMenuScene.h"
 
 namespace {
 

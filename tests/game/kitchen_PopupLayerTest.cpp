@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Cupboard.h"
-#include "PopupLayer.h"
-#include "Utencil.h"
+#include "catalogue/Cupboard.h"
+#include "catalogue/Utencil.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
+#include "kitchen/PopupLayer.h"
 #include "kitchen_Fixture.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "GamesSelection.h"
-#include "NoodleMakerScene.h"
-#include "NoodlesBowlScene.h"
+#include "cooking/NoodleMakerScene.h"
+#include "cooking/NoodlesBowlScene.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/ParticleSystem.h"
 #include "noodles_Fixture.h"
+#include "screens/GamesSelection.h"
 
 namespace {
 

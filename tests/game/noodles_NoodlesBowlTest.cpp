@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "Bowl.h"
-#include "EndGameScene.h"
-#include "NoodleMakerScene.h"
-#include "NoodlesBowlScene.h"
+#include "catalogue/Bowl.h"
+#include "cooking/NoodleMakerScene.h"
+#include "cooking/NoodlesBowlScene.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ParticleSystem.h"
 #include "noodles_Fixture.h"
+#include "screens/EndGameScene.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // What the screens outside the cooking scenes say they wait for, checked by playing from
 // the answers alone: tapping the middle of each answered box takes the screen's step, and
 // while something moves in (a notice, a picker, the photo) nothing is answered.
-#include "DecorationScene.h"
-#include "EndGameScene.h"
-#include "GamesSelection.h"
-#include "MainMenuScene.h"
-#include "PelkoPrivacyPolicyX.h"
-#include "PlayGameScene.h"
-#include "PopupLayer.h"
-#include "TouchTarget.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
+#include "kitchen/DecorationScene.h"
+#include "kitchen/PopupLayer.h"
+#include "promo/PlayGameScene.h"
+#include "safety/PelkoPrivacyPolicyX.h"
+#include "screens/EndGameScene.h"
+#include "screens/GamesSelection.h"
+#include "screens/MainMenuScene.h"
+#include "screens/TouchTarget.h"
 #include "screens_Fixture.h"
 
 namespace {

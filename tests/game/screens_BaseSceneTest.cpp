@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "BaseScene.h"
-#include "DecorationScene.h"
-#include "EndGameScene.h"
-#include "GamesSelection.h"
-#include "MainMenuScene.h"
 #include "engine/scene/LayerColor.h"
+#include "kitchen/DecorationScene.h"
+#include "screens/BaseScene.h"
+#include "screens/EndGameScene.h"
+#include "screens/GamesSelection.h"
+#include "screens/MainMenuScene.h"
 #include "screens_Fixture.h"
 
 namespace {

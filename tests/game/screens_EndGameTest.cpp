@@ -1,13 +1,13 @@
 // The end-of-game scene: the default kitchen when nothing was chosen, the chosen pieces
 // and both utensils, each dish on the table (and none for a dish never chosen), the
 // automatic photo once per visit with frame and celebration, and next back to the choice.
-#include "Candy.h"
-#include "EndGameScene.h"
-#include "Fruit.h"
-#include "GamesSelection.h"
-#include "PelkoAdServiceX.h"
+#include "ads/PelkoAdServiceX.h"
+#include "catalogue/Candy.h"
+#include "catalogue/Fruit.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ParticleSystem.h"
+#include "screens/EndGameScene.h"
+#include "screens/GamesSelection.h"
 #include "screens_Fixture.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // The dish selection: each card records its dish and slides in the dish's first scene,
 // entering forgets the last dish's glass, bowl and toppings, the noodle card alone changes
 // its picture while pressed, and replay on this screen reloads it.
-#include "CakeMaker.h"
-#include "Fruit.h"
-#include "GamesSelection.h"
-#include "JuiceMaking.h"
-#include "NoodleMakerScene.h"
+#include "catalogue/Fruit.h"
+#include "cooking/CakeMaker.h"
+#include "cooking/JuiceMaking.h"
+#include "cooking/NoodleMakerScene.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
+#include "screens/GamesSelection.h"
 #include "screens_Fixture.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // accepted (the acceptance is on disk at once), the privacy button pressed twice, the
 // policy link, the title and play icon leading to the kitchen, feedback and more games,
 // and the music, analytics and spoken title of each visit.
-#include "DecorationScene.h"
-#include "MainMenuScene.h"
-#include "PelkoPrivacyPolicyX.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ScrollView.h"
+#include "kitchen/DecorationScene.h"
+#include "safety/PelkoPrivacyPolicyX.h"
+#include "screens/MainMenuScene.h"
 #include "screens_Fixture.h"
 #include "support/ParentalGateOff.h"
 

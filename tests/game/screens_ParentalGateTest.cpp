@@ -3,9 +3,9 @@
 // later on a right answer; cancel alone otherwise), and presses ignored once it closes.
 #include <regex>
 
-#include "PelkoParentalGateX.h"
 #include "engine/platform/Arc4Random.h"
 #include "engine/scene/Menu.h"
+#include "safety/PelkoParentalGateX.h"
 #include "screens_Fixture.h"
 
 namespace {

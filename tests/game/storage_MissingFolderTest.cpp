@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "FileOperation.h"
+#include "config/FileOperation.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Containers.h"
 #include "engine/base/Log.h"

@@ -2,7 +2,7 @@
 // off while this member lives (the gate in front of the links has its own cases).
 #pragma once
 
-#include "ExitGuard.h"
+#include "safety/ExitGuard.h"
 
 struct ParentalGateOff {
     ParentalGateOff() { ExitGuard::setGateOn(false); }

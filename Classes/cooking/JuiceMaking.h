@@ -1,0 +1,66 @@
+// The first juice scene: the child pours water from a jug into the juice machine, drops in
+// the strawberries and the ice, then presses the machine's button; the machine whirls the
+// juice for six seconds and the pouring scene follows by itself.
+#pragma once
+
+#include "engine/core/Touch.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "screens/BaseScene.h"
+
+class JuiceMaking : public BaseScene {
+public:
+    static JuiceMaking* create();
+    // A new layer wrapped in an engine scene, with the device keys on.
+    static engine::Scene* scene();
+
+    bool init() override;
+    void touchesBegan(const engine::TouchSet& touches) override;
+    void nextBtnPressed() override;
+    void prevBtnPressed() override;
+    // The jug, the strawberries, the ice, then the machine button; nothing between steps.
+    TouchTarget waitingFor() const override;
+
+    void setContents();
+    void addIngredients();
+    void StartupCallBack();
+    void addWaterSound();
+
+    // Step call-backs, in the order the script runs them.
+    void addWater();
+    void clippingWater();
+    void onWaterAddedActionEnd();
+    void enableStranrryMode();
+    void onStrawberryAdded();
+    void enableIceMode();
+    void onIceAdded();
+    void enableTouch();
+    void onMachineBtnClicked();
+    void onMachineActionEnd();
+
+    // Nodes are weak: the scene graph owns them.
+    engine::Sprite* waterJug = nullptr;
+    engine::Sprite* jugShadow = nullptr;
+    engine::Sprite* machineCap = nullptr;        // child of juiceMachine
+    engine::Sprite* strawberryBasket = nullptr;  // pulses in the strawberry step
+    engine::Sprite* strawberries = nullptr;      // tapped in the strawberry step
+    engine::Sprite* juiceMachine = nullptr;
+    engine::Sprite* iceBowl = nullptr;              // pulses in the ice step
+    engine::Sprite* ice = nullptr;                  // tapped in the ice step
+    engine::Sprite* juiceAnimation = nullptr;       // child of juiceMachine
+    engine::Sprite* machineButtonSprite = nullptr;  // the button item's picture
+    engine::MenuItem* machineButton = nullptr;      // pressed in the last step
+    engine::ProgressTimer* waterFill = nullptr;     // child of juiceMachine
+    bool isMachineRunning = false;
+    int step = 0;  // 6 water, 7 strawberries, 8 ice, 9 button
+
+protected:
+    ~JuiceMaking() override = default;
+
+private:
+    // Over the jar, a pause, down into it, then `dropped`: the strawberries' and the ice's way.
+    engine::FiniteTimeAction* dropIntoJar(double holdSeconds, void (JuiceMaking::*dropped)());
+    void openLid();
+    void closeLid();
+};

@@ -1,0 +1,76 @@
+// The item picker: a full-window layer that drops in from above and shows the records of
+// one catalogue array as a scrolling grid of boxes, three to a row. A tap on a box hands
+// its record to the caller and closes the picker at once; the cross flies it out.
+#pragma once
+
+#include <functional>
+
+#include "catalogue/BaseItem.h"
+#include "engine/base/Containers.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/ScrollView.h"
+#include "engine/scene/Sprite.h"
+#include "screens/TouchTarget.h"
+
+class PopupLayer : public engine::Layer {
+public:
+    // A member call-back of `callbackTarget` taking the chosen record; the target comes
+    // first so that one stored call-back serves whatever class the caller is.
+    using ItemCallback = std::function<void(engine::Ref* target, engine::Ref* item)>;
+
+    // The picker of `items` (retained) reporting the chosen record to target->callback.
+    // The grid is built when the layer enters a scene.
+    template <class T, class Item>
+    static PopupLayer* create(T* target, void (T::*callback)(Item*), engine::Array* items) {
+        ItemCallback bound = [callback](engine::Ref* receiver, engine::Ref* item) {
+            (static_cast<T*>(receiver)->*callback)(dynamic_cast<Item*>(item));
+        };
+        return createWithCallback(target, std::move(bound), items);
+    }
+    static PopupLayer* createWithCallback(engine::Ref* target, ItemCallback callback,
+                                          engine::Array* items);
+    static PopupLayer* create();
+    static PopupLayer* layer() { return create(); }
+
+    void onEnter() override;
+    // Leaves the parent at once, with cleanup.
+    void removeFromParent() override;
+    bool init() override;
+
+    // Builds the grid of boxes inside the scroll view and scrolls to its top.
+    void populateScrollView();
+    // Call-back of every grid box.
+    void menuItemCallback(engine::MenuItem* sender);
+    // Call-back of the cross: a short fly-up, then removal.
+    void removeFromParentWithAnimation(engine::MenuItem* sender);
+    // The first box in view, or the cross when the grid shows none; nothing while the
+    // picker drops in or flies out.
+    TouchTarget waitingFor() const;
+
+    engine::Size winSize;                       // window size when initialised, points
+    engine::MenuItem* closeButton = nullptr;    // the cross; weak
+    engine::ScrollView* scrollView = nullptr;   // holds the grid; weak
+    engine::RefPtr<engine::Array> itemButtons;  // grid boxes, index i shows item i
+    engine::Sprite* gridBackground = nullptr;   // the framed panel; weak
+    engine::Ref* callbackTarget = nullptr;      // receiver of the choice; not retained
+    ItemCallback callbackSelector;              // invoked on callbackTarget with the record
+    engine::RefPtr<engine::Array> items;        // the catalogue shown
+
+protected:
+    ~PopupLayer() override = default;
+
+private:
+    void setBackground();
+    void setScrollView();
+    // How much the item picture is scaled inside its box, by the record's category.
+    static float itemScaleFor(const BaseItem* item);
+    static void enableCurrentMenu(bool enabled);
+    // Makes the scroll content as tall as the grid's rows (at least the view), keeping
+    // the rows top-aligned, so the grid can never be scrolled out of sight.
+    void fitContentToGrid(engine::Menu* grid);
+    // Whether any part of the box is inside the scroll view's window onto the grid.
+    bool isBoxInView(const engine::MenuItem* box) const;
+};

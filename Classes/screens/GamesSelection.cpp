@@ -1,0 +1,142 @@
+// The three bobbing and pulsing dish cards and where each leads; entering the screen
+// forgets the glass, bowl and toppings of the last dish.
+#include "screens/GamesSelection.h"
+
+#include "app/GameManager.h"
+#include "cooking/CakeMaker.h"
+#include "cooking/JuiceMaking.h"
+#include "cooking/NoodleMakerScene.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Transitions.h"
+#include "host/GoogleAnalyticsX.h"
+#include "kitchen/DecorationScene.h"
+#include "screens/ActionsManager.h"
+#include "sound/SoundManager.h"
+
+namespace {
+
+// --- Pictures and names --------------------------------------------------------------------
+constexpr const char* kBackgroundPicture = "Images/2_GameSelection/bg_selection.png";
+constexpr const char* kJuicePicture = "2_GameSelection/btn_juice.png";
+constexpr const char* kNoodlePicture = "2_GameSelection/btn_noodle.png";
+constexpr const char* kNoodlePressedPicture = "2_GameSelection/button_frame.png";
+constexpr const char* kCakePicture = "2_GameSelection/btn_cake.png";
+constexpr const char* kScreenName = "Min Game Selection";
+
+// --- Layout --------------------------------------------------------------------------------
+constexpr double kJuiceX = 0.25;       // of the background width
+constexpr double kCardsY = 0.48;       // of the background height
+constexpr double kCardSpacing = 1.05;  // of the next card's own width
+constexpr float kBobRisePoints = 20;   // the juice and cake cards bob this far up
+constexpr float kNoodlePulseHalfSeconds = 0.6f;
+constexpr float kNoodlePulseSmallScale = 0.94f;
+constexpr int kCardMenuZ = 150;
+
+// --- Dishes and timings --------------------------------------------------------------------
+constexpr int kJuiceGame = 1;
+constexpr int kNoodleGame = 2;
+constexpr int kCakeGame = 3;
+constexpr double kMoveInSeconds = 0.5;
+
+}  // namespace
+
+GamesSelection* GamesSelection::create() {
+    return engine::createAutoreleased<GamesSelection>();
+}
+
+engine::Scene* GamesSelection::scene() {
+    return sceneWithKeypad(create());
+}
+
+bool GamesSelection::init() {
+    if (!Layer::init()) return false;
+    GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
+    // The banner follows the flag the previous screen left; from here on it is shown.
+    setContents();
+    GameManager* game = GameManager::sharedGameManager();
+    game->currentScene = GameManager::kOtherSceneMarker;
+    game->showIconsBanner = true;
+    Player* player = game->player.get();
+    player->selectedBowl = nullptr;
+    player->placedCandies->removeAllObjects();
+    player->placedFruits->removeAllObjects();
+    player->selectedGlass = nullptr;
+    return true;
+}
+
+void GamesSelection::setContents() {
+    setBackground(kBackgroundPicture);
+    addButtons();
+    addBaseButtons();
+    setNavButtons(false);
+}
+
+void GamesSelection::addButtons() {
+    const double w = backgroundSize.width;
+    const double h = backgroundSize.height;
+
+    engine::MenuItem* juice = engine::MenuItemImage::create(kJuicePicture, kJuicePicture, this,
+                                                            &GamesSelection::onJuiceButtonCliked);
+    juice->setPosition(static_cast<float>(w * kJuiceX), static_cast<float>(h * kCardsY));
+    const engine::Point juiceAt = juice->position();
+    juice->runAction(
+        ActionsManager::getRepeatingUpDownAction(juiceAt.y, juiceAt.y + kBobRisePoints, juiceAt.x));
+
+    engine::MenuItem* noodle = engine::MenuItemImage::create(
+        kNoodlePicture, kNoodlePressedPicture, this, &GamesSelection::onNoodleButtonCliked);
+    const double noodleX = juiceAt.x + noodle->contentSize().width * kCardSpacing;
+    noodle->setPosition(static_cast<float>(noodleX), juiceAt.y);
+    noodle->runAction(ActionsManager::getRepeatingScaleAction(kNoodlePulseHalfSeconds,
+                                                              kNoodlePulseSmallScale, 1.0f));
+
+    engine::MenuItem* cake = engine::MenuItemImage::create(kCakePicture, kCakePicture, this,
+                                                           &GamesSelection::onCakeButtonCliked);
+    const double cakeX = noodle->position().x + cake->contentSize().width * kCardSpacing;
+    cake->setPosition(static_cast<float>(cakeX), juiceAt.y);
+    const engine::Point cakeAt = cake->position();
+    cake->runAction(
+        ActionsManager::getRepeatingUpDownAction(cakeAt.y, cakeAt.y + kBobRisePoints, cakeAt.x));
+
+    dishCards = {juice, noodle, cake};
+    engine::Menu* menu = engine::Menu::create({juice, noodle, cake});
+    GameManager::sharedGameManager()->currentMenu = menu;
+    menu->setPosition(0, 0);
+    background->addChild(menu, kCardMenuZ);
+}
+
+void GamesSelection::onJuiceButtonCliked(engine::Ref*) {
+    startDish(kJuiceGame, &JuiceMaking::scene);
+}
+
+void GamesSelection::onNoodleButtonCliked(engine::Ref*) {
+    startDish(kNoodleGame, &NoodleMakerScene::scene);
+}
+
+void GamesSelection::onCakeButtonCliked(engine::Ref*) {
+    startDish(kCakeGame, &CakeMaker::scene);
+}
+
+void GamesSelection::startDish(int game, engine::Scene* (*firstScene)()) {
+    // The choice is recorded before the dish's first scene is built, so it can read it.
+    GameManager::sharedGameManager()->selectedGame = game;
+    engine::Director::shared().replaceScene(
+        engine::TransitionMoveInR::create(kMoveInSeconds, firstScene()));
+    SoundManager::sharedSoundManager()->playButtonClick();
+}
+
+TouchTarget GamesSelection::waitingFor() const {
+    const int lastGame = GameManager::sharedGameManager()->selectedGame;
+    const engine::MenuItem* card = dishCards[static_cast<std::size_t>(lastGame % kCakeGame)];
+    if (!card) return {};
+    return TouchTarget::on(*card);
+}
+
+void GamesSelection::nextBtnPressed() {}
+
+void GamesSelection::prevBtnPressed() {
+    engine::Director::shared().replaceScene(engine::TransitionMoveInL::create(
+        kMoveInSeconds, DecorationScene::scene(DecorationScene::Kitchen::AsLeft)));
+    SoundManager::sharedSoundManager()->playButtonClick();
+}
