@@ -112,7 +112,7 @@ void HttpClient::waitUntilIdle() {
     }
     // Only the main thread posts file jobs and sends, so neither side can refill the
     // other while this waits.
-    if (fileWorker_) fileWorker_->waitUntilIdle();
+    waitForFileJobs();
 }
 
 bool HttpClient::waitUntilIdle(double maxSeconds) {
@@ -127,6 +127,10 @@ bool HttpClient::waitUntilIdle(double maxSeconds) {
     if (!fileWorker_) return true;
     const std::chrono::duration<double> left = deadline - std::chrono::steady_clock::now();
     return fileWorker_->waitUntilIdle(std::max(0.0, left.count()));
+}
+
+void HttpClient::waitForFileJobs() {
+    if (fileWorker_) fileWorker_->waitUntilIdle();
 }
 
 void HttpClient::shutdown() {

@@ -148,6 +148,9 @@ public:
     void waitUntilIdle();
     // The same, giving up after `maxSeconds`; true when the client is idle.
     bool waitUntilIdle(double maxSeconds);
+    // Blocks until every file job posted so far has finished and posted its completion,
+    // whatever the transfers do: a stepped test takes a cache read in the next frame.
+    void waitForFileJobs();
     // Main thread. Stops by the rule at the top of this file: aborts the running
     // transfers, ends the queued ones unstarted, runs the queued file jobs and joins
     // every worker; no handler or completion runs. A later send() or file job starts
