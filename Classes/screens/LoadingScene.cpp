@@ -112,7 +112,11 @@ void LoadingScene::moveWithoutLoadComplete() {
     if (!manager->isServiceRequestPending) return;
     if (!GameCenter::isSignedIn()) {
         manager->initiatePelkoGRPSDK();
-        moveToNextScene();
+        // Offline the answer is the cache's, read on a worker and delivered a frame or so
+        // later: that delivery moves the splash on, with the cached games (the 10 s
+        // deadline still holds). Online the answer may take seconds, so the splash leaves.
+        if (PelkoAdServiceX::sharedPelkoAdServiceX()->PAS_checkNetworkAvailability())
+            moveToNextScene();
         return;
     }
     // Signed in after the 2 s check: nothing else would ever start the request, so it
