@@ -26,8 +26,8 @@ constexpr const char* kIconSuffix = ".png";
 constexpr std::size_t kMaxCacheBytes = engine::HttpClient::kMaxBodyBytes;
 // Enough of a saved icon to hold its header (ours are PNG: the size is in byte 16).
 constexpr std::size_t kIconHeaderProbeBytes = 4096;
-// A stored icon is at most 128x128 RGB as PNG: some 50 KB, and never more than this.
-constexpr std::size_t kMaxStoredIconBytes = 256 * 1024;
+// A stored icon is at most 64x64 RGB as PNG: some 12 KB, and never more than this.
+constexpr std::size_t kMaxStoredIconBytes = 64 * 1024;
 
 // The text up to its first zero byte, as a C reader of the file would see it.
 std::string textOf(const std::vector<std::uint8_t>& bytes) {

@@ -23,11 +23,11 @@ public:
     // 4 MB.
     static constexpr std::uint32_t kMaxIconSidePixels = 1024;
     // Icons are stored at most this large a side, aspect kept: the banner and the play
-    // scene show an icon at its own size, laid out for 64-pixel icons, and the play scene's
-    // row (0.18 of a 768-point screen) holds one of at most 128 with its name. Decoding
-    // one then costs a fraction of a millisecond and 64 KB, and only icons this small are
-    // shown.
-    static constexpr std::uint32_t kMaxStoredIconSidePixels = 128;
+    // scene show an icon at its own size and are laid out for 64-point icons, the size of
+    // the built-in ones (a taller one overflows the banner, a tenth of a 768-point screen,
+    // and is clipped by the play scene's row). Decoding one then costs a fraction of a
+    // millisecond and 16 KB, and only icons this small are shown.
+    static constexpr std::uint32_t kMaxStoredIconSidePixels = 64;
 
     // Replaces the cache file with `text` atomically, so a crash or a full disk never
     // leaves a torn cache and a failed write keeps the last good answer. A failure is

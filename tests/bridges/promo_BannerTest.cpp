@@ -9,6 +9,7 @@
 
 #include "app/BuildSettings.h"
 #include "bridges/promo_Support.h"
+#include "config/FileOperation.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
@@ -211,11 +212,11 @@ TEST_F(BannerTest, CachedIconsAreCheckedWithoutDecodingAndOnlyShownOnesDecode) {
     constexpr std::size_t kShownIcons = 4;
     const struct {
         const char* name;
-        int sidePixels;
+        std::uint32_t sidePixels;
         bool serverListTaken;
     } cases[] = {
         {"store-sized icons of an older build", 1024, false},
-        {"icons stored at the shown size", 128, true},
+        {"icons stored at the shown size", FileOperation::kMaxStoredIconSidePixels, true},
     };
     plumcrest::test::TemporaryDirectory folder;
     engine::FileSystem::shared().setWritablePath(folder.path());
@@ -225,7 +226,7 @@ TEST_F(BannerTest, CachedIconsAreCheckedWithoutDecodingAndOnlyShownOnesDecode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Image image;
-        image.width = image.height = c.sidePixels;
+        image.width = image.height = static_cast<int>(c.sidePixels);
         image.rgba.assign(static_cast<std::size_t>(c.sidePixels) * c.sidePixels * 4, 0x80);
         const std::vector<std::uint8_t> png = *engine::encodePng(image, false);
         engine::Array* list = engine::Array::create();
