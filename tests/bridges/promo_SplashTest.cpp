@@ -211,6 +211,17 @@ TEST_F(SplashTest, AnOfflineStartWithACacheShowsTheCachedGamesAfterOneSceneChang
     EXPECT_EQ(offered, (std::vector<std::string>{"Cached Duck", "Cached Farm"}));
 }
 
+// A cache without placements delivers no promotion list, so nothing would move the
+// splash on until its 10 s deadline: it leaves half a second after the 3 s one.
+TEST_F(SplashTest, OfflineACacheThatDeliversNoPromotionListStillLeavesSoon) {
+    writable_.write("ads.data", "{}");
+    host().setIntResult("NetworkIsPresent", kOffline);
+    host().setBooleanResult("isSignedIn", false);
+    launch();
+    Timeline timeline = run(4.5);
+    expectAt(timeline.leaveAt, 3.5, "leave");
+}
+
 TEST_F(SplashTest, ShowsThePublishersPictureAndASpinningCircleWithoutABanner) {
     const struct {
         int brand;

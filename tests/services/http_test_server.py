@@ -28,6 +28,7 @@ OK_BODY = b"plumcrest ok"
 ERROR_BODY = b'{"error":"server fault"}'
 CHUNK_BYTES = 64 * 1024
 BOMB_BYTES = 64 * 1024 * 1024
+OUTPUT_LOCK = threading.Lock()
 
 
 def gzipped(chunks):
@@ -93,7 +94,11 @@ class Handler(socketserver.BaseRequestHandler):
             self.send_body(200, "OK", body, [("Content-Encoding", "gzip")])
         elif path == "/stall":
             self.request.sendall(head(200, "OK", [("Content-Length", 1000)]) + b"z" * 10)
-            print(f"STALLED {query.get('id', [''])[0]}", flush=True)
+            # One write under a lock: stalls reported at once from several threads would
+            # otherwise interleave their texts and newlines.
+            with OUTPUT_LOCK:
+                sys.stdout.write(f"STALLED {query.get('id', [''])[0]}\n")
+                sys.stdout.flush()
             while self.request.recv(4096):
                 pass
         else:
