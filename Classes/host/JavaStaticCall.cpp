@@ -15,6 +15,12 @@ JavaStaticCall::JavaArgument JavaStaticCall::toJava(JNIEnv* env, const char* tex
     return toJava(env, std::string(text));
 }
 
+JavaStaticCall::JavaArgument JavaStaticCall::toJava(JNIEnv* env,
+                                                    const std::optional<std::string>& text) {
+    if (!text) return JavaArgument{};
+    return toJava(env, *text);
+}
+
 JavaStaticCall::JavaArgument JavaStaticCall::toJava(JNIEnv*, jint number) {
     JavaArgument argument;
     argument.value.i = number;
