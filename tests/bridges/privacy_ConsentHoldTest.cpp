@@ -20,11 +20,20 @@ using jvmhost::RecordedCall;
 // What may reach the host before acceptance: set-up, the host's answers to queries, and
 // what stays on the device or is asked for by a grown-up behind the gate.
 const std::set<std::string> kSentBeforeAcceptance = {
-    "GAStartServices",  "flurryStartSession",  "PN_setupLocalNotifications",
-    "setAppId",         "setAppSignature",     "startSession",
-    "rateApp",          "autoRateApp",         "saveScreenshotToGallery",
-    "viralShare",       "viralNewsletter",     "postFBStory",
-    "NetworkIsPresent", "isApplicationInstalled",
+    "GAStartServices",
+    "flurryStartSession",
+    "PN_setupLocalNotifications",
+    "setAppId",
+    "setAppSignature",
+    "startSession",
+    "rateApp",
+    "autoRateApp",
+    "saveScreenshotToGallery",
+    "viralShare",
+    "viralNewsletter",
+    "postFBStory",
+    "NetworkIsPresent",
+    "isApplicationInstalled",
 };
 
 std::string describeAll(const std::vector<RecordedCall>& calls) {
@@ -80,8 +89,8 @@ TEST_F(ConsentHoldTest, AHeldCallKeepsItsTextsAfterTheCallerHasChangedThem) {
     ConsentHold::holdUntilAccepted();
     char label[] = "Home";
     JavaStaticCall::callVoid(JavaStaticCall::kAdsHandlerClass, "GASendEvent",
-                             bridgecases::kThreeTexts, "Engagement", static_cast<const char*>(label),
-                             static_cast<const char*>(nullptr));
+                             bridgecases::kThreeTexts, "Engagement",
+                             static_cast<const char*>(label), static_cast<const char*>(nullptr));
     std::strcpy(label, "Gone");
     host().reset();
     ConsentHold::release();

@@ -15,7 +15,7 @@ namespace e2e {
 namespace {
 
 const std::set<std::string> kSentBeforeAcceptance = {
-    "GAStartServices", "setAppId",         "setAppSignature",       "startSession",
+    "GAStartServices", "setAppId",         "setAppSignature",        "startSession",
     "isSignedIn",      "NetworkIsPresent", "isApplicationInstalled",
 };
 constexpr double kAcceptTapSeconds = 8.0;  // storage_accept.script taps accept here
@@ -37,9 +37,9 @@ std::vector<LoggedCall> loggedCalls(const std::string& hostLog) {
 }
 
 std::string hostLogOfRun(const ScratchFolder& folder, const char* script) {
-    const LauncherResult run = runLauncher(
-        {"--headless", "--draw", "shots", "--offline", "--data-dir", folder / "data", "--script",
-         std::string(PLUMCREST_SOURCE_DIR) + "/tests/e2e/" + script});
+    const LauncherResult run =
+        runLauncher({"--headless", "--draw", "shots", "--offline", "--data-dir", folder / "data",
+                     "--script", std::string(PLUMCREST_SOURCE_DIR) + "/tests/e2e/" + script});
     EXPECT_EQ(run.exitStatus, 0) << run.standardError;
     return readFile(folder / "data/host.jsonl");
 }
