@@ -51,6 +51,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     PelkoAdServiceX* adService = PelkoAdServiceX::sharedPelkoAdServiceX();
     adService->PAS_Initialize();
+    adService->fullScreenAdCap.startSession(director.totalSeconds());
     adService->PAS_InitInterstitial(kLaunchInterstitialPlacement);
     adService->PAS_InitInterstitial(kEndInterstitialPlacement);
     adService->PAS_CB_InitMoreApps();
