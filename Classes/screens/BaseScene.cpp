@@ -21,6 +21,7 @@
 #include "host/ScreenshotX.h"
 #include "promo/CrossPromoX.h"
 #include "promo/HouseIconsBannerLayer.h"
+#include "safety/BackKeyOverlays.h"
 #include "screens/ActionsManager.h"
 #include "screens/BackgroundSurround.h"
 #include "screens/GamesSelection.h"
@@ -486,6 +487,8 @@ void BaseScene::onPhotoTaken() {
 }
 
 void BaseScene::keyBackClicked() {
+    // A gate or a full-screen ad over the screen takes the key: it closes, nothing else acts.
+    if (BackKeyOverlays::takeBackKey()) return;
     if (backButton) {
         prevBtnPressed();
     } else {

@@ -20,7 +20,9 @@ protected:
         service().fullScreenAdCap.startSession(harness->director().totalSeconds());
     }
     // Steps to `seconds` of game time after the session began.
-    void playUntil(double seconds) { harness->advance(seconds - harness->director().totalSeconds()); }
+    void playUntil(double seconds) {
+        harness->advance(seconds - harness->director().totalSeconds());
+    }
     int linesOf(const std::string& line) const {
         const std::vector<std::string> lines = serviceLog();
         return static_cast<int>(std::count(lines.begin(), lines.end(), line));
