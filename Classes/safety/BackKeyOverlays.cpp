@@ -29,9 +29,10 @@ void BackKeyOverlays::opened(const void* owner, std::function<void()> close) {
 
 void BackKeyOverlays::closed(const void* owner) {
     std::vector<OpenOverlay>& open = openOverlays();
-    open.erase(std::remove_if(open.begin(), open.end(),
-                              [owner](const OpenOverlay& overlay) { return overlay.owner == owner; }),
-               open.end());
+    open.erase(
+        std::remove_if(open.begin(), open.end(),
+                       [owner](const OpenOverlay& overlay) { return overlay.owner == owner; }),
+        open.end());
 }
 
 bool BackKeyOverlays::takeBackKey() {

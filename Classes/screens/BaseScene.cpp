@@ -26,6 +26,7 @@
 #include "screens/BackgroundSurround.h"
 #include "screens/GamesSelection.h"
 #include "screens/MainMenuScene.h"
+#include "screens/PhotoContents.h"
 #include "screens/ScenePictures.h"
 #include "sound/SoundManager.h"
 
@@ -482,6 +483,7 @@ void BaseScene::onCameraButtonClicked() {
 void BaseScene::onPhotoTaken() {
     GoogleAnalyticsX::GA_sendEvent("Engagement", "Share", "Picture");
     const engine::Size window = winSize();
+    PhotoContents::leaveOutAllButDishAndKitchen(*this);
     ScreenshotX::saveScreenshotToGallery(kScreenshotName, static_cast<int>(window.width),
                                          static_cast<int>(window.height));
 }
