@@ -104,6 +104,8 @@ TEST_P(DishPhotos, WithTheDefaultAdsThePhotoIsTheDishAndTheAdComesAfterIt) {
 
     const std::string choice = withAds / "shots/02_dish_selection.png";
     EXPECT_FALSE(showsHouseBanner(choice)) << "the strip was at the top edge first";
+    EXPECT_TRUE(showsPicture(choice, "PelkoHouseAds/ad_mark.png", 918, 18))
+        << "the strip is marked as an ad";
     for (std::size_t i = 0; i < std::size(kStripIcons); ++i) {
         EXPECT_TRUE(showsPicture(choice, kStripIcons[i], kStripIconLefts[i], kStripIconTop))
             << "icon " << i << " of the strip is in sight";
