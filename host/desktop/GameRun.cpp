@@ -34,6 +34,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SoundLog.h"
 #include "engine/render/DrawingSurface.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureCache.h"
@@ -313,6 +314,19 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
         }
     }
 
+    engine::Director& director = engine::Director::shared();
+    std::unique_ptr<engine::SoundLog> soundLog;
+    if (!options.soundLogPath.empty()) {
+        std::string error;
+        soundLog = engine::SoundLog::open(
+            options.soundLogPath, [&director] { return director.totalSeconds(); }, error);
+        if (!soundLog) {
+            warn("cannot write the sound log %s: %s", options.soundLogPath.c_str(), error.c_str());
+            return kExitFailure;
+        }
+        engine::AudioEngine::shared().setSoundLog(soundLog.get());
+    }
+
     std::unique_ptr<DesktopJavaHost> host = DesktopJavaHost::start(options);
     timings.hostReadyMonotonicSeconds = monotonicSeconds();
 
@@ -320,7 +334,6 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
     Java_org_plumcrest_engine_EngineRenderer_nativeInit(nullptr, nullptr, surfaceWidth,
                                                         surfaceHeight);
     timings.launchedMonotonicSeconds = monotonicSeconds();
-    engine::Director& director = engine::Director::shared();
     director.setDrawEveryFrame(options.draw == DrawMode::All);
 
     EngineInput input(director.frameSize());
@@ -405,6 +418,13 @@ int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
                          recorder.commandCount(), options.recordPath.c_str());
         } else {
             warn("could not write the recording %s", options.recordPath.c_str());
+            exitStatus = kExitFailure;
+        }
+    }
+    if (soundLog) {
+        engine::AudioEngine::shared().setSoundLog(nullptr);
+        if (!soundLog->finish()) {
+            warn("could not write the sound log %s", options.soundLogPath.c_str());
             exitStatus = kExitFailure;
         }
     }
