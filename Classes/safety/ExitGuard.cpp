@@ -7,7 +7,7 @@
 
 #include "ads/PelkoAdServiceX.h"
 #include "engine/base/RefPtr.h"
-#include "host/JavaStaticCall.h"
+#include "host/Host.h"
 #include "host/RateX.h"
 #include "safety/PelkoParentalGateX.h"
 #include "screens/ShownScene.h"
@@ -80,10 +80,7 @@ void guard(std::function<void()> action) {
 }  // namespace
 
 void ExitGuard::openURL(const std::string& url) {
-    guard([url] {
-        JavaStaticCall::callVoid(JavaStaticCall::kEngineActivityClass, "openURL",
-                                 "(Ljava/lang/String;)V", url);
-    });
+    guard([url] { Host::current().openURL(url); });
 }
 
 void ExitGuard::rateApp() {
