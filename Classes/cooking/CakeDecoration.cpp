@@ -184,6 +184,9 @@ void CakeDecoration::touchesBegan(const engine::TouchSet& touches) {
         isDraggingCandy = true;
         draggedCandyIndex = candy;
     }
+    // A topping picked up is always welcome, though only the bottle is a step (whose idle
+    // wait goes on).
+    if (isDraggingFruit || isDraggingCandy) answerTouch();
 }
 
 void CakeDecoration::touchesMoved(const engine::TouchSet& touches) {
