@@ -114,6 +114,7 @@ void CakeDecoration::addIngredients() {
     showArrow(kArrowX, kArrowY);
     // The bottle does not pulse; only an idle hint makes it.
     awaitItem(chocolateBottle, kHintPulseLowScale);
+    speakPrompt(&SoundManager::cake_decorate);
 
     for (const engine::Point at :
          {onBackground(kPlate1X, kPlate1Y), onBackground(kPlate2X, kPlate2Y)}) {
