@@ -6,8 +6,7 @@
 
 namespace engine {
 
-std::unique_ptr<SoundLog> SoundLog::open(const std::string& path, Clock clock,
-                                         std::string& error) {
+std::unique_ptr<SoundLog> SoundLog::open(const std::string& path, Clock clock, std::string& error) {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) {
         error = std::strerror(errno);

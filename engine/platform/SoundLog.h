@@ -16,8 +16,7 @@ public:
     using Clock = std::function<double()>;
 
     // Creates (or empties) `path`; null with the reason when it cannot.
-    static std::unique_ptr<SoundLog> open(const std::string& path, Clock clock,
-                                          std::string& error);
+    static std::unique_ptr<SoundLog> open(const std::string& path, Clock clock, std::string& error);
     ~SoundLog();
     SoundLog(const SoundLog&) = delete;
     SoundLog& operator=(const SoundLog&) = delete;

@@ -25,10 +25,10 @@ constexpr const char* kPlayClickLine = "10.050 Sounds/btn_click.wav";  // the pl
 TEST(SoundLog, ListsEveryStartedSoundStampedWithTheScriptClockAndNoMusic) {
     ScratchFolder folder;
     const std::string log = folder / "sounds.log";
-    const LauncherResult result = runLauncher(
-        {"--headless", "--draw", "shots", "--offline", "--ads", "off", "--data-dir",
-         folder / "data", "--script", folder.write("kitchen.script", kToTheKitchen),
-         "--sound-log", log});
+    const LauncherResult result =
+        runLauncher({"--headless", "--draw", "shots", "--offline", "--ads", "off", "--data-dir",
+                     folder / "data", "--script", folder.write("kitchen.script", kToTheKitchen),
+                     "--sound-log", log});
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
 
     const std::string text = readFile(log);
@@ -50,8 +50,8 @@ TEST(SoundLog, ListsEveryStartedSoundStampedWithTheScriptClockAndNoMusic) {
 TEST(SoundLog, AFileThatCannotBeWrittenStopsTheRunBeforeItStarts) {
     ScratchFolder folder;
     const LauncherResult result =
-        runLauncher({"--headless", "--seconds", "1", "--data-dir", folder / "data",
-                     "--sound-log", folder / "no-such-folder/sounds.log"});
+        runLauncher({"--headless", "--seconds", "1", "--data-dir", folder / "data", "--sound-log",
+                     folder / "no-such-folder/sounds.log"});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.standardError.find("cannot write the sound log"), std::string::npos)
         << result.standardError;
