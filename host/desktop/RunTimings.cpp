@@ -25,8 +25,8 @@ void RunTimings::print(std::FILE* out) const {
     if (playSceneSeconds < 0) {
         std::fprintf(out, ", play scene not reached\n");
     } else {
-        std::fprintf(out, ", play scene %.1f ms (%.2f s of game time)\n",
-                     playSceneSeconds * 1000.0, playSceneGameSeconds);
+        std::fprintf(out, ", play scene %.1f ms (%.2f s of game time)\n", playSceneSeconds * 1000.0,
+                     playSceneGameSeconds);
     }
     std::fprintf(out,
                  "timings: monotonic clock at first frame (splash) %.6f s, main menu %.6f s "
