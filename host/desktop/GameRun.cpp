@@ -13,18 +13,18 @@
 #include <memory>
 #include <random>
 
-#include "Child.h"
 #include "DesktopJavaHost.h"
 #include "EngineInput.h"
 #include "FrameCapture.h"
 #include "FrameClock.h"
-#include "Monkey.h"
 #include "ProcessMemory.h"
 #include "RunTimings.h"
 #include "ScriptRunner.h"
 #include "SessionOutput.h"
 #include "SessionRecorder.h"
 #include "WindowEvents.h"
+#include "autoplay/Child.h"
+#include "autoplay/Monkey.h"
 #include "config/PelkoGRPServer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
