@@ -65,6 +65,8 @@ TEST(DesktopLauncher, ScriptsThatCannotBeReadAreRefusedBeforeTheRun) {
         {"/dev/zero", "longer than 16 MiB"},
         {folder.path().string(), "is a folder"},
         {folder / "missing.script", "cannot read"},
+        {folder.write("cycle.script", "wait 1\ninclude cycle.script\n"),
+         folder / "cycle.script" + ":2: include cycle.script"},
     };
     for (const auto& refused : cases) {
         const LauncherResult run =
@@ -89,8 +91,11 @@ TEST(DesktopLauncher, RecordedSessionReplaysToTheSameHostLog) {
     // Taps, a drag that leaves the window, a back key, at uneven times: through the
     // promotion, the privacy notice and the main menu into the kitchen and its picker.
     ScratchFolder folder;
+    // The opening comes from an included script: the recording has its commands, never an
+    // include.
+    folder.write("opening.script", "wait 4.01\ntap 0.605 0.586\nwait 3.5\n");
     const std::string played = folder.write("played.script",
-                                            "wait 4.01\ntap 0.605 0.586\nwait 3.5\n"
+                                            "include opening.script\n"
                                             "tap 0.5 0.28\nwait 1.3\ntap 0.67 0.3\nwait 2.75\n"
                                             "tap 0.25 0.1055\nwait 3.2\n"
                                             "drag 0.5 0.5 0.5 1.0 0.4\nwait 0.6\nkey back\n"
@@ -105,6 +110,7 @@ TEST(DesktopLauncher, RecordedSessionReplaysToTheSameHostLog) {
     ASSERT_FALSE(seed.empty()) << recorded;
     for (const char* command : {"\ndown ", "\nmove ", "\nup ", "\nkey back\n", "\nshot end.png\n"})
         EXPECT_NE(recorded.find(command), std::string::npos) << command << " in\n" << recorded;
+    EXPECT_EQ(recorded.find("include"), std::string::npos) << recorded;
 
     const LauncherResult replay =
         runLauncher({"--headless", "--offline", "--draw", "shots", "--seed", seed, "--data-dir",
