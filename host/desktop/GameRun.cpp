@@ -23,6 +23,8 @@
 #include "SessionOutput.h"
 #include "SessionRecorder.h"
 #include "WindowEvents.h"
+#include "WindowFit.h"
+#include "app/AppDelegate.h"
 #include "autoplay/Child.h"
 #include "autoplay/Monkey.h"
 #include "config/PelkoGRPServer.h"
@@ -173,6 +175,7 @@ private:
     FrameClock clock_;
     std::optional<std::uint32_t> seed_;
     std::unique_ptr<engine::SdlRenderer> renderer_;
+    engine::Size surfacePixels_;
     engine::Size launchFramePixels_;
     SessionRecorder recorder_;
     std::unique_ptr<DesktopJavaHost> host_;
@@ -238,9 +241,12 @@ std::optional<int> GameRun::openDrawingTarget() {
         return kExitNoDisplay;
     }
     // The surface's size is what the window really got (a tiling window manager may give
-    // another than asked), in pixels, as a phone's surface reports it. It stays the game's
-    // frame: a window resized later shows it fitted (fitFrameToWindow).
-    launchFramePixels_ = renderer_->framePixelSize();
+    // another than asked), in pixels, as a phone's surface reports it. The game's frame is
+    // the surface, or on a surface taller than the design frame one of the design's shape
+    // fitted into it; it stays: a window resized later shows it fitted (fitFrameToWindow).
+    surfacePixels_ = renderer_->framePixelSize();
+    launchFramePixels_ = launchFrameForSurface(
+        surfacePixels_, {AppDelegate::kDesignFrameWidth, AppDelegate::kDesignFrameHeight});
     engine::DrawingSurface::shared().setRenderer(renderer_.get());
     return std::nullopt;
 }
@@ -248,8 +254,8 @@ std::optional<int> GameRun::openDrawingTarget() {
 bool GameRun::openRecording() {
     if (options_.recordPath.empty()) return true;
     std::string error;
-    const RecordingConditions conditions{static_cast<int>(launchFramePixels_.width),
-                                         static_cast<int>(launchFramePixels_.height), *seed_,
+    const RecordingConditions conditions{static_cast<int>(surfacePixels_.width),
+                                         static_cast<int>(surfacePixels_.height), *seed_,
                                          replayArguments(options_), options_.dataDirectory};
     if (recorder_.open(options_.recordPath, conditions, error)) return true;
     warn("cannot record into %s: %s", options_.recordPath.c_str(), error.c_str());
@@ -267,6 +273,8 @@ void GameRun::launchLibrary() {
     director_->setDrawEveryFrame(options_.draw == DrawMode::All);
 
     input_ = std::make_unique<EngineInput>(director_->frameSize());
+    if (launchFramePixels_ != surfacePixels_)
+        fitFrameToWindow(*renderer_, *input_, launchFramePixels_);
     if (recorder_.isOpen()) input_->setObserver(&recorder_);
     runner_ = std::make_unique<ScriptRunner>(std::move(script_), *input_);
     if (options_.monkeySeed) player_ = std::make_unique<Monkey>(*options_.monkeySeed, *input_);

@@ -131,17 +131,22 @@ struct TourStep {
     const char* shot;
 };
 
-// The tour's script for a window of `width` x `height`: the background is centred and as
-// tall as the window, so a design x moves toward the middle on a wide window and out on a
-// tall one. Steps whose tap falls off the window are left out with everything after them.
+// The design frame's scale in a window of `width` x `height`: fitted by height, or by width
+// in a window relatively taller than the design frame.
+double designScale(double width, double height) {
+    return std::min(width / kDesignWidth, height / kDesignHeight);
+}
+
+// The tour's script for a window of `width` x `height`: the background is centred and fitted,
+// so a design x moves toward the middle on a wide window and a design y on a tall one.
 std::string tourScript(const std::vector<TourStep>& steps, double width, double height) {
-    const double backgroundWidth = kDesignWidth * height / kDesignHeight;
+    const double scale = designScale(width, height);
     std::ostringstream script;
     script << "wait 4\nshot promotion\n";
     for (const TourStep& step : steps) {
-        const double x = 0.5 + (step.x - 0.5) * backgroundWidth / width;
-        if (x < 0 || x > 1) break;
-        script << "tap " << x << " " << step.y << "\nwait " << step.waitSeconds << "\n";
+        const double x = 0.5 + (step.x - 0.5) * kDesignWidth * scale / width;
+        const double y = 0.5 + (step.y - 0.5) * kDesignHeight * scale / height;
+        script << "tap " << x << " " << y << "\nwait " << step.waitSeconds << "\n";
         if (step.shot) script << "shot " << step.shot << "\n";
     }
     return script.str();
@@ -159,7 +164,7 @@ TEST(DesktopLauncher, WideAndTallWindowsShowNoBlackBesideTheScenes) {
         int width;
         int height;
         std::size_t shots;
-    } windows[] = {{2340, 1080, 4}, {1024, 1366, 2}};
+    } windows[] = {{2340, 1080, 4}, {1024, 1366, 4}, {768, 1024, 4}};
     for (const auto& window : windows) {
         ScratchFolder folder;
         const std::string script =
@@ -170,11 +175,16 @@ TEST(DesktopLauncher, WideAndTallWindowsShowNoBlackBesideTheScenes) {
              "--data-dir", folder / "data", "--shots", folder / "shots", "--script", script});
         ASSERT_EQ(run.exitStatus, 0) << size << ": " << run.standardError;
 
-        // Outside the centred frame and along the window's edges, below the icon banner.
-        const int frameWidth = static_cast<int>(kDesignWidth * window.height / kDesignHeight);
-        const int frameLeft = std::max(0, (window.width - frameWidth) / 2);
-        const int frameRight = std::min(window.width, frameLeft + frameWidth);
-        const int bannerRows = static_cast<int>(window.height * kIconBannerHeightFraction) + 1;
+        // Outside the centred frame and along the window's edges, but for the icon banner
+        // along the frame's top.
+        const double scale = designScale(window.width, window.height);
+        const int frameWidth = static_cast<int>(kDesignWidth * scale);
+        const int frameHeight = static_cast<int>(kDesignHeight * scale);
+        const int frameLeft = (window.width - frameWidth) / 2;
+        const int frameRight = frameLeft + frameWidth;
+        const int frameTop = (window.height - frameHeight) / 2;
+        const int frameBottom = frameTop + frameHeight;
+        const int bannerRows = static_cast<int>(frameHeight * kIconBannerHeightFraction) + 1;
         std::size_t shotsLookedAt = 0;
         for (const auto& entry : std::filesystem::directory_iterator(folder / "shots")) {
             const std::string bytes = readFile(entry.path().string());
@@ -186,9 +196,11 @@ TEST(DesktopLauncher, WideAndTallWindowsShowNoBlackBesideTheScenes) {
             ++shotsLookedAt;
             int blackPixels = 0;
             std::string first;
-            for (int y = bannerRows; y < shot.height; ++y) {
+            for (int y = 0; y < shot.height; ++y) {
+                if (y >= frameTop && y < frameTop + bannerRows) continue;
                 for (int x = 0; x < shot.width; ++x) {
-                    const bool outsideFrame = x < frameLeft || x >= frameRight;
+                    const bool outsideFrame =
+                        x < frameLeft || x >= frameRight || y < frameTop || y >= frameBottom;
                     const bool nearEdge = x < kWindowEdgePixels ||
                                           x >= shot.width - kWindowEdgePixels ||
                                           y >= shot.height - kWindowEdgePixels;
