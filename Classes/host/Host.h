@@ -2,6 +2,9 @@
 // the one object it asks through. Backends: JniHost (the Java host, the default) and any
 // other host the game is built into; one is chosen at start-up with install().
 //
+// Game code calls these directly; the per-service wrapper classes (GoogleAnalyticsX,
+// AdMobX, ...) stay as the services' named operations, each one line forwarding here, and
+// are the way in where they choose which arguments cross or keep a text for the caller.
 // Arguments and results are plain values. Each operation's own body is what a host that
 // lacks it gives: no effect, false, 0, or no text; a backend overrides what its host has.
 // The host's call-backs into the game do not come through here: whatever the backend, they

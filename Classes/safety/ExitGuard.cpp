@@ -8,7 +8,6 @@
 #include "ads/PelkoAdServiceX.h"
 #include "engine/base/RefPtr.h"
 #include "host/Host.h"
-#include "host/RateX.h"
 #include "safety/PelkoParentalGateX.h"
 #include "screens/ShownScene.h"
 
@@ -84,7 +83,7 @@ void ExitGuard::openURL(const std::string& url) {
 }
 
 void ExitGuard::rateApp() {
-    guard([] { RateX::rateApp(""); });
+    guard([] { Host::current().rateApp(""); });
 }
 
 void ExitGuard::showMoreApps() {
