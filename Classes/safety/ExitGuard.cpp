@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "ads/PelkoAdServiceX.h"
+#include "app/ShownScene.h"
 #include "engine/base/RefPtr.h"
 #include "host/Host.h"
 #include "safety/PelkoParentalGateX.h"
-#include "screens/ShownScene.h"
 
 namespace {
 
