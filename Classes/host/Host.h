@@ -24,6 +24,9 @@ public:
     static Host& current();
     // Chooses the backend for the rest of the run; null puts the JNI backend back.
     static void install(std::unique_ptr<Host> host);
+    // The backend serving until one is installed; defined beside the JNI backend, so a
+    // build without JNI leaves out host/JniHost*.cpp and defines this itself.
+    static Host& defaultHost();
 
     // --- Services: analytics, rating, the photo, sharing, notifications ----------------
     virtual void GA_initServices(const std::string& /*trackingId*/) {}
