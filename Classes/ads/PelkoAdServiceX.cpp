@@ -255,7 +255,7 @@ void PelkoAdServiceX::configureDictionary(engine::Dictionary* placements) {
 // --- Host queries and reports ------------------------------------------------------------
 
 bool PelkoAdServiceX::PAS_checkNetworkAvailability() {
-    return PelkoReachabilityX::ReturnNetworkStatus() == PelkoReachabilityX::kNetworkPresent;
+    return Host::current().networkStatus() == PelkoReachabilityX::kNetworkPresent;
 }
 
 bool PelkoAdServiceX::PAS_isApplicationInstalled(const std::string& packageName) {

@@ -1,11 +1,9 @@
 // The installed host backend.
 #include "host/Host.h"
 
-#include "host/JniHost.h"
-
 namespace {
 
-// Null while the JNI backend serves.
+// Null while the default backend serves.
 std::unique_ptr<Host>& installedHost() {
     static std::unique_ptr<Host> host;
     return host;
@@ -14,9 +12,8 @@ std::unique_ptr<Host>& installedHost() {
 }  // namespace
 
 Host& Host::current() {
-    static JniHost jniHost;  // the default: the Java host, or no host when no JVM runs
     std::unique_ptr<Host>& installed = installedHost();
-    return installed ? *installed : jniHost;
+    return installed ? *installed : defaultHost();
 }
 
 void Host::install(std::unique_ptr<Host> host) {

@@ -2,6 +2,9 @@
 // the one object it asks through. Backends: JniHost (the Java host, the default) and any
 // other host the game is built into; one is chosen at start-up with install().
 //
+// Game code calls these directly; the per-service wrapper classes (GoogleAnalyticsX,
+// AdMobX, ...) stay as the services' named operations, each one line forwarding here, and
+// are the way in where they choose which arguments cross or keep a text for the caller.
 // Arguments and results are plain values. Each operation's own body is what a host that
 // lacks it gives: no effect, false, 0, or no text; a backend overrides what its host has.
 // The host's call-backs into the game do not come through here: whatever the backend, they
@@ -21,6 +24,9 @@ public:
     static Host& current();
     // Chooses the backend for the rest of the run; null puts the JNI backend back.
     static void install(std::unique_ptr<Host> host);
+    // The backend serving until one is installed; defined beside the JNI backend, so a
+    // build without JNI leaves out host/JniHost*.cpp and defines this itself.
+    static Host& defaultHost();
 
     // --- Services: analytics, rating, the photo, sharing, notifications ----------------
     virtual void GA_initServices(const std::string& /*trackingId*/) {}

@@ -1,5 +1,5 @@
-// The Java host's backend for the services, the link out and Google Play Games; the ad
-// networks are in JniHostAds.cpp.
+// The Java host's backend for the services, the link out and Google Play Games, and the
+// default backend; the ad networks are in JniHostAds.cpp.
 #include "host/JniHost.h"
 
 #include "host/JavaStaticCall.h"
@@ -10,6 +10,11 @@ constexpr const char* kAds = JavaStaticCall::kAdsHandlerClass;
 constexpr const char* kGames = JavaStaticCall::kGameCenterClass;
 
 }  // namespace
+
+Host& Host::defaultHost() {
+    static JniHost host;  // the Java host, or no host when no JVM runs
+    return host;
+}
 
 void JniHost::GA_initServices(const std::string& trackingId) {
     JavaStaticCall::callVoid(kAds, "GAStartServices", "(Ljava/lang/String;)V", trackingId);

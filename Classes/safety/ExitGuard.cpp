@@ -6,11 +6,10 @@
 #include <utility>
 
 #include "ads/PelkoAdServiceX.h"
+#include "app/ShownScene.h"
 #include "engine/base/RefPtr.h"
 #include "host/Host.h"
-#include "host/RateX.h"
 #include "safety/PelkoParentalGateX.h"
-#include "screens/ShownScene.h"
 
 namespace {
 
@@ -84,7 +83,7 @@ void ExitGuard::openURL(const std::string& url) {
 }
 
 void ExitGuard::rateApp() {
-    guard([] { RateX::rateApp(""); });
+    guard([] { Host::current().rateApp(""); });
 }
 
 void ExitGuard::showMoreApps() {

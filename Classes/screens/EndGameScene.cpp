@@ -10,7 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Transitions.h"
-#include "host/GoogleAnalyticsX.h"
+#include "host/Host.h"
 #include "screens/GamesSelection.h"
 #include "sound/SoundManager.h"
 
@@ -111,7 +111,7 @@ engine::Scene* EndGameScene::scene() {
 
 bool EndGameScene::init() {
     if (!Layer::init()) return false;
-    GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
+    Host::current().GA_sendScreenMeasurement(kScreenName);
     setKeypadEnabled(true);
     setContents();
     GameManager::sharedGameManager()->currentScene = GameManager::kEndGameSceneMarker;

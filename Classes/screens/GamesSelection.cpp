@@ -10,7 +10,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Transitions.h"
-#include "host/GoogleAnalyticsX.h"
+#include "host/Host.h"
 #include "kitchen/DecorationScene.h"
 #include "screens/ActionsManager.h"
 #include "sound/SoundManager.h"
@@ -49,7 +49,7 @@ engine::Scene* GamesSelection::scene() {
 
 bool GamesSelection::init() {
     if (!Layer::init()) return false;
-    GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
+    Host::current().GA_sendScreenMeasurement(kScreenName);
     // The banner follows the flag the previous screen left; from here on it is shown.
     setContents();
     GameManager* game = GameManager::sharedGameManager();
