@@ -36,6 +36,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SoundLog.h"
 #include "engine/render/DrawingSurface.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureCache.h"
@@ -161,6 +162,7 @@ private:
     bool prepareFolders();
     std::optional<int> openDrawingTarget();
     bool openRecording();
+    bool openSoundLog();
     void launchLibrary();
     void stepGame(double frameSeconds);
     bool saveShots(const std::vector<std::string>& shots);
@@ -178,6 +180,7 @@ private:
     engine::Size surfacePixels_;
     engine::Size launchFramePixels_;
     SessionRecorder recorder_;
+    std::unique_ptr<engine::SoundLog> soundLog_;
     std::unique_ptr<DesktopJavaHost> host_;
     engine::Director* director_ = nullptr;
     std::unique_ptr<EngineInput> input_;
@@ -202,7 +205,7 @@ std::optional<int> GameRun::setUp() {
     timings_.rendererReadyMonotonicSeconds = monotonicSeconds();
     // Opened before the game starts, so a recording that cannot be written stops the run
     // before anything happens.
-    if (!openRecording()) return kExitFailure;
+    if (!openRecording() || !openSoundLog()) return kExitFailure;
     host_ = DesktopJavaHost::start(options_);
     timings_.hostReadyMonotonicSeconds = monotonicSeconds();
     launchLibrary();
@@ -260,6 +263,20 @@ bool GameRun::openRecording() {
     if (recorder_.open(options_.recordPath, conditions, error)) return true;
     warn("cannot record into %s: %s", options_.recordPath.c_str(), error.c_str());
     return false;
+}
+
+bool GameRun::openSoundLog() {
+    if (options_.soundLogPath.empty()) return true;
+    std::string error;
+    // Stamped with the director's game time: the clock of the script's waits and the host.
+    soundLog_ = engine::SoundLog::open(
+        options_.soundLogPath, [] { return engine::Director::shared().totalSeconds(); }, error);
+    if (!soundLog_) {
+        warn("cannot write the sound log %s: %s", options_.soundLogPath.c_str(), error.c_str());
+        return false;
+    }
+    engine::AudioEngine::shared().setSoundLog(soundLog_.get());
+    return true;
 }
 
 // The surface is created: the library launches, as on a phone; then come the input, the
@@ -369,6 +386,13 @@ int GameRun::finish() {
                          recorder_.commandCount(), options_.recordPath.c_str());
         } else {
             warn("could not write the recording %s", options_.recordPath.c_str());
+            exitStatus_ = kExitFailure;
+        }
+    }
+    if (soundLog_) {
+        engine::AudioEngine::shared().setSoundLog(nullptr);
+        if (!soundLog_->finish()) {
+            warn("could not write the sound log %s", options_.soundLogPath.c_str());
             exitStatus_ = kExitFailure;
         }
     }

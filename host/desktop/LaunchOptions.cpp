@@ -145,6 +145,13 @@ const std::vector<LaunchOption> kOptions = {
      [](LaunchOptions& o, const std::string& v) {
          return storeText(o.recordPath, v, "--record", "a file");
      }},
+    {"--sound-log", "FILE",
+     "Writes every sound effect and spoken line started to FILE, one a line: the game time "
+     "in seconds (the clock of the script's waits), a space, its path under Resources/; "
+     "music is not listed.",
+     [](LaunchOptions& o, const std::string& v) {
+         return storeText(o.soundLogPath, v, "--sound-log", "a file");
+     }},
     {"--shots", "DIR", "Where the script's `shot NAME` pictures go; the working folder by default.",
      [](LaunchOptions& o, const std::string& v) {
          return storeText(o.shotsDirectory, v, "--shots", "a directory");
