@@ -5,6 +5,7 @@
 
 #include <climits>
 
+#include "app/ShownScene.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/scene/MenuItemImage.h"
@@ -13,7 +14,6 @@
 #include "promo/HouseIconsBannerLayer.h"
 #include "safety/BackKeyOverlays.h"
 #include "safety/ExitGuard.h"
-#include "screens/ShownScene.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/render/DrawingSurface.h"
 #include "engine/render/TextureCache.h"
-#include "host/GoogleAnalyticsX.h"
+#include "host/Host.h"
 #include "promo/CrossPromoX.h"
 #include "safety/ConsentHold.h"
 #include "screens/MainMenuScene.h"
@@ -40,7 +40,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // nothing to switch off for them.
 
     ConsentHold::holdUnlessAccepted();
-    GoogleAnalyticsX::GA_initServices(BuildSettings::kAnalyticsTrackingId);
+    Host::current().GA_initServices(BuildSettings::kAnalyticsTrackingId);
     director.setAnimationInterval(kAnimationIntervalSeconds);
 
     // Their pictures decode on worker threads while the main menu and the splash are made.

@@ -15,12 +15,6 @@ JavaStaticCall::JavaArgument JavaStaticCall::toJava(JNIEnv* env, const char* tex
     return toJava(env, std::string(text));
 }
 
-JavaStaticCall::JavaArgument JavaStaticCall::toJava(JNIEnv* env,
-                                                    const std::optional<std::string>& text) {
-    if (!text) return JavaArgument{};
-    return toJava(env, *text);
-}
-
 JavaStaticCall::JavaArgument JavaStaticCall::toJava(JNIEnv*, jint number) {
     JavaArgument argument;
     argument.value.i = number;

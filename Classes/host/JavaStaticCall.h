@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/platform/JniLookup.h"
-#include "safety/ConsentHold.h"
 
 class JavaStaticCall {
 public:
@@ -26,14 +25,6 @@ public:
     template <typename... Arguments>
     static void callVoid(const char* classPath, const char* method, const char* signature,
                          const Arguments&... arguments) {
-        // Analytics and ad requests wait while a new player's privacy notice is unanswered;
-        // the held call keeps copies of its arguments, texts included.
-        if (ConsentHold::waitsForConsent(classPath, method)) {
-            ConsentHold::hold([=, ... kept = keptCopy(arguments)] {
-                callVoid(classPath, method, signature, kept...);
-            });
-            return;
-        }
         call(
             classPath, method, signature, false,
             [](JNIEnv* env, jclass type, jmethodID id, const jvalue* values) {
@@ -73,17 +64,6 @@ public:
                                                  const char* signature);
 
 private:
-    // What a held call keeps of an argument: a text by value (a C string may not outlive
-    // the call that passed it), a number as it is.
-    static std::optional<std::string> keptCopy(const char* text) {
-        if (!text) return std::nullopt;
-        return std::string(text);
-    }
-    template <typename Value>
-    static Value keptCopy(const Value& value) {
-        return value;
-    }
-
     struct JavaArgument {
         jvalue value{};
         jstring createdString = nullptr;  // deleted after the call
@@ -92,8 +72,6 @@ private:
     static JavaArgument toJava(JNIEnv* env, const std::string& text);
     // A null text crosses as a Java null.
     static JavaArgument toJava(JNIEnv* env, const char* text);
-    // A kept C string: empty crosses as a Java null.
-    static JavaArgument toJava(JNIEnv* env, const std::optional<std::string>& text);
     static JavaArgument toJava(JNIEnv*, jint number);
     static JavaArgument toJava(JNIEnv*, jlong number);
     // Logs and clears an exception the Java method threw; true when there was one.

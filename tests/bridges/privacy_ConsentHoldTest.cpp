@@ -1,8 +1,8 @@
 // The hold in front of the host while a new player's privacy notice is unanswered: every
-// bridge operation of the table against the recording host, armed, then released.
+// bridge operation of the table through the hold's host over the JNI backend and the
+// recording host, armed, then released.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +46,7 @@ class ConsentHoldTest : public LoggedJvmHostTest {
 protected:
     void TearDown() override {
         ConsentHold::release();
+        Host::install(nullptr);
         LoggedJvmHostTest::TearDown();
     }
 };
@@ -83,20 +84,6 @@ TEST_F(ConsentHoldTest, AnalyticsAndAdRequestsWaitAndAcceptanceSendsThemInOrder)
     host().reset();
     GoogleAnalyticsX::GA_sendEvent("Engagement", "Button", "Home");
     EXPECT_EQ(host().calls().size(), 1u);
-}
-
-TEST_F(ConsentHoldTest, AHeldCallKeepsItsTextsAfterTheCallerHasChangedThem) {
-    ConsentHold::holdUntilAccepted();
-    char label[] = "Home";
-    JavaStaticCall::callVoid(JavaStaticCall::kAdsHandlerClass, "GASendEvent",
-                             bridgecases::kThreeTexts, "Engagement",
-                             static_cast<const char*>(label), static_cast<const char*>(nullptr));
-    std::strcpy(label, "Gone");
-    host().reset();
-    ConsentHold::release();
-    const std::vector<RecordedCall> expected = {
-        bridgecases::ads("GASendEvent", bridgecases::kThreeTexts, {"Engagement", "Home", {}})};
-    EXPECT_EQ(host().calls(), expected) << "sent:" << describeAll(host().calls());
 }
 
 TEST_F(ConsentHoldTest, WithoutArmingNothingWaits) {
