@@ -22,7 +22,8 @@ void ConsentHoldHost::GA_sendScreenMeasurement(const std::string& screenName) {
     sendOrHold([this, screenName] { inner_.GA_sendScreenMeasurement(screenName); });
 }
 
-void ConsentHoldHost::GA_sendEvent(const std::string& category, const std::string& action, const std::string& label) {
+void ConsentHoldHost::GA_sendEvent(const std::string& category, const std::string& action,
+                                   const std::string& label) {
     sendOrHold([this, category, action, label] { inner_.GA_sendEvent(category, action, label); });
 }
 
@@ -38,7 +39,8 @@ void ConsentHoldHost::saveScreenshotToGallery(const std::string& name) {
     inner_.saveScreenshotToGallery(name);
 }
 
-void ConsentHoldHost::viralShare(const std::string& first, const std::string& second, const std::string& third) {
+void ConsentHoldHost::viralShare(const std::string& first, const std::string& second,
+                                 const std::string& third) {
     inner_.viralShare(first, second, third);
 }
 
@@ -50,7 +52,8 @@ void ConsentHoldHost::FB_postStory(const std::string& text) {
     inner_.FB_postStory(text);
 }
 
-void ConsentHoldHost::PN_setupLocalNotifications(const std::string& first, const std::string& second, int number) {
+void ConsentHoldHost::PN_setupLocalNotifications(const std::string& first,
+                                                 const std::string& second, int number) {
     inner_.PN_setupLocalNotifications(first, second, number);
 }
 

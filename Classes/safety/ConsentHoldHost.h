@@ -18,14 +18,17 @@ public:
 
     void GA_initServices(const std::string& trackingId) override;
     void GA_sendScreenMeasurement(const std::string& screenName) override;
-    void GA_sendEvent(const std::string& category, const std::string& action, const std::string& label) override;
+    void GA_sendEvent(const std::string& category, const std::string& action,
+                      const std::string& label) override;
     void rateApp(const std::string& text) override;
     void autoRateApp(const std::string& text) override;
     void saveScreenshotToGallery(const std::string& name) override;
-    void viralShare(const std::string& first, const std::string& second, const std::string& third) override;
+    void viralShare(const std::string& first, const std::string& second,
+                    const std::string& third) override;
     void viralNewsletter() override;
     void FB_postStory(const std::string& text) override;
-    void PN_setupLocalNotifications(const std::string& first, const std::string& second, int number) override;
+    void PN_setupLocalNotifications(const std::string& first, const std::string& second,
+                                    int number) override;
     int networkStatus() override;
     bool isApplicationInstalled(const std::string& packageName) override;
     void openURL(const std::string& url) override;
