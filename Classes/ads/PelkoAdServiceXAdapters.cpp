@@ -18,7 +18,7 @@
 #include "ads/networks/StartAppX.h"
 #include "ads/networks/VungleX.h"
 #include "app/BuildSettings.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/director/Director.h"
 
 namespace engine {
 

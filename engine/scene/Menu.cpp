@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Containers.h"
-#include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/director/Director.h"
 
 namespace engine {
 

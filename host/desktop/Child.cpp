@@ -9,7 +9,7 @@
 
 #include "ChildTargets.h"
 #include "SceneInspection.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "screens/BaseScene.h"
 

@@ -1,6 +1,6 @@
 #include "WindowFit.h"
 
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 
 namespace launcher {
 

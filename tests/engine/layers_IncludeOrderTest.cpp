@@ -16,23 +16,26 @@ namespace {
 namespace fs = std::filesystem;
 
 // The engine's folders from the bottom up; a folder may include its own and lower ones.
-const std::vector<std::string> kEngineLayers = {"base", "platform", "render",
-                                                "core", "scene",    "action"};
+const std::vector<std::string> kEngineLayers = {"base",  "platform", "render",  "core",
+                                                "scene", "action",   "director"};
 
-// The includes that go up a layer on purpose, each with its reason. The director runs the
-// scene tree and steps the actions, the scheduler updates nodes, and a node runs its
-// actions through the action manager: the node tree and its runner know each other.
+// The includes that go up a layer on purpose, each with its reason. The scene graph still
+// reaches the director for the frame size, the dispatchers, the scheduler and the actions,
+// the scheduler updates nodes, and a node runs its actions through the action manager.
 struct AllowedUpward {
     const char* file;
     const char* include;
 };
 const AllowedUpward kAllowedUpward[] = {
-    {"engine/core/Director.cpp", "engine/scene/Scene.h"},
-    {"engine/core/Director.cpp", "engine/scene/Transitions.h"},
-    {"engine/core/Director.cpp", "engine/action/ActionManager.h"},
     {"engine/core/Scheduler.cpp", "engine/scene/Node.h"},
     {"engine/scene/Node.cpp", "engine/action/Action.h"},
     {"engine/scene/Node.cpp", "engine/action/ActionManager.h"},
+    {"engine/scene/Node.cpp", "engine/director/Director.h"},
+    {"engine/scene/Layer.cpp", "engine/director/Director.h"},
+    {"engine/scene/LayerColor.cpp", "engine/director/Director.h"},
+    {"engine/scene/Menu.cpp", "engine/director/Director.h"},
+    {"engine/scene/Scene.cpp", "engine/director/Director.h"},
+    {"engine/scene/ScrollView.cpp", "engine/director/Director.h"},
 };
 
 // Where a source file or an included header lives.
@@ -135,14 +138,14 @@ TEST(IncludeOrder, TellsEachKindOfForbiddenInclude) {
         {"engine/scene/Sprite.cpp", "engine/base/Log.h", true},
         {"engine/scene/Sprite.cpp", "engine/scene/Node.h", true},
         {"engine/render/SdlRenderer.cpp", "engine/platform/Image.h", true},
-        {"engine/render/Texture.cpp", "engine/core/Director.h", false},
+        {"engine/render/Texture.cpp", "engine/director/Director.h", false},
         {"engine/platform/HttpClient.cpp", "engine/core/Scheduler.h", false},
         {"engine/scene/Sprite.h", "engine/action/Animate.h", false},
-        {"engine/core/Director.cpp", "engine/scene/Scene.h", true},  // listed on purpose
-        {"engine/core/Director.cpp", "engine/scene/Sprite.h", false},
+        {"engine/scene/Node.cpp", "engine/director/Director.h", true},  // listed on purpose
+        {"engine/director/Director.cpp", "engine/scene/Sprite.h", true},
         {"engine/gadgets/Widget.cpp", "engine/base/Log.h", false},  // a folder in no layer
         {"engine/scene/Node.cpp", "Classes/GameManager.h", false},
-        {"engine/core/Director.cpp", "host/desktop/GameRun.h", false},
+        {"engine/director/Director.cpp", "host/desktop/GameRun.h", false},
         {"Classes/BaseScene.cpp", "engine/action/Actions.h", true},
         {"Classes/BaseScene.cpp", "host/desktop/GameRun.h", false},
         {"host/desktop/GameRun.cpp", "Classes/AppDelegate.h", true},

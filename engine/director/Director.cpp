@@ -1,4 +1,4 @@
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 
 #include "engine/action/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
@@ -7,13 +7,13 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/director/Transitions.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/MemoryPolicy.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Transitions.h"
 
 namespace engine {
 namespace {
