@@ -30,6 +30,15 @@ Director& Director::shared() {
     return *director;
 }
 
+// The scene graph names only NodeHost; the one director is what it reaches.
+NodeHost& NodeHost::shared() {
+    return Director::shared();
+}
+
+ActionRunner& Director::actionRunner() {
+    return *actionManager_;
+}
+
 Director::Director()
     : scheduler_(new Scheduler()),
       actionManager_(new ActionManager()),

@@ -4,7 +4,7 @@
 
 #include "engine/base/Containers.h"
 #include "engine/core/TouchDispatcher.h"
-#include "engine/director/Director.h"
+#include "engine/scene/NodeHost.h"
 
 namespace engine {
 
@@ -48,7 +48,7 @@ bool Menu::init(const std::vector<MenuItem*>& items) {
 }
 
 void Menu::registerWithTouchDispatcher() {
-    Director::shared().touchDispatcher().addTargetedDelegate(this, touchPriority(), true);
+    NodeHost::shared().touchDispatcher().addTargetedDelegate(this, touchPriority(), true);
 }
 
 MenuItem* Menu::itemForTouch(Touch* touch) const {

@@ -15,28 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The engine's folders from the bottom up; a folder may include its own and lower ones.
+// The engine's folders from the bottom up, as engine/README.md lists them; a folder may
+// include its own and lower ones, with no exceptions: where a lower layer needs something
+// of a higher one it declares an interface that the higher one implements.
 const std::vector<std::string> kEngineLayers = {"base",  "platform", "render",  "core",
                                                 "scene", "action",   "director"};
-
-// The includes that go up a layer on purpose, each with its reason. The scene graph still
-// reaches the director for the frame size, the dispatchers, the scheduler and the actions,
-// the scheduler updates nodes, and a node runs its actions through the action manager.
-struct AllowedUpward {
-    const char* file;
-    const char* include;
-};
-const AllowedUpward kAllowedUpward[] = {
-    {"engine/core/Scheduler.cpp", "engine/scene/Node.h"},
-    {"engine/scene/Node.cpp", "engine/action/Action.h"},
-    {"engine/scene/Node.cpp", "engine/action/ActionManager.h"},
-    {"engine/scene/Node.cpp", "engine/director/Director.h"},
-    {"engine/scene/Layer.cpp", "engine/director/Director.h"},
-    {"engine/scene/LayerColor.cpp", "engine/director/Director.h"},
-    {"engine/scene/Menu.cpp", "engine/director/Director.h"},
-    {"engine/scene/Scene.cpp", "engine/director/Director.h"},
-    {"engine/scene/ScrollView.cpp", "engine/director/Director.h"},
-};
 
 // Where a source file or an included header lives.
 struct Unit {
@@ -89,9 +72,6 @@ std::optional<std::string> violation(const std::string& file, const std::string&
         if (!fromRank) return "engine/" + from.engineLayer + " is in no layer: add it to the order";
         if (!toRank) return "engine/" + to.engineLayer + " is in no layer: add it to the order";
         if (*toRank <= *fromRank) return std::nullopt;
-        for (const AllowedUpward& allowed : kAllowedUpward) {
-            if (file == allowed.file && target == allowed.include) return std::nullopt;
-        }
         return "engine/" + from.engineLayer + " is below engine/" + to.engineLayer;
     }
     if (from.part == Unit::Part::Game && to.part == Unit::Part::Launcher) {
@@ -141,8 +121,13 @@ TEST(IncludeOrder, TellsEachKindOfForbiddenInclude) {
         {"engine/render/Texture.cpp", "engine/director/Director.h", false},
         {"engine/platform/HttpClient.cpp", "engine/core/Scheduler.h", false},
         {"engine/scene/Sprite.h", "engine/action/Animate.h", false},
-        {"engine/scene/Node.cpp", "engine/director/Director.h", true},  // listed on purpose
         {"engine/director/Director.cpp", "engine/scene/Sprite.h", true},
+        {"engine/director/Director.cpp", "engine/action/ActionManager.h", true},
+        {"engine/action/ActionManager.cpp", "engine/scene/ActionRunner.h", true},
+        // The node tree and what runs it once knew each other; none of these may come back.
+        {"engine/scene/Node.cpp", "engine/director/Director.h", false},
+        {"engine/scene/Node.cpp", "engine/action/ActionManager.h", false},
+        {"engine/core/Scheduler.cpp", "engine/scene/Node.h", false},
         {"engine/gadgets/Widget.cpp", "engine/base/Log.h", false},  // a folder in no layer
         {"engine/scene/Node.cpp", "Classes/GameManager.h", false},
         {"engine/director/Director.cpp", "host/desktop/GameRun.h", false},
@@ -175,18 +160,6 @@ TEST(IncludeOrder, EveryIncludeOfTheTreeKeepsTheLayerOrder) {
         for (const std::string& fault : faults) all += "\n  " + fault;
         return all;
     }();
-}
-
-TEST(IncludeOrder, EveryAllowedUpwardIncludeIsStillThere) {
-    const fs::path root = PLUMCREST_SOURCE_DIR;
-    const std::vector<IncludeLine> includes = quotedIncludes(root);
-    for (const AllowedUpward& allowed : kAllowedUpward) {
-        const bool present = std::any_of(includes.begin(), includes.end(), [&](const auto& line) {
-            return line.file == allowed.file && line.name == allowed.include;
-        });
-        EXPECT_TRUE(present) << allowed.file << " no longer includes " << allowed.include
-                             << ": drop it from the allowed list";
-    }
 }
 
 }  // namespace
