@@ -3,6 +3,7 @@
 #include "engine/action/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/core/KeypadDispatcher.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
@@ -44,6 +45,7 @@ Director::Director()
       actionManager_(new ActionManager()),
       touchDispatcher_(new TouchDispatcher()),
       keypadDispatcher_(new KeypadDispatcher()) {
+    recordMainThread();
     touchDispatcher_->setViewHeight(frameSize_.height);
 }
 

@@ -2,6 +2,7 @@
 // and the input dispatchers, and `step(dt)` runs exactly one frame: main-thread tasks,
 // scheduler and actions, transitions and scene changes, the autorelease drain, drawing.
 // It sits above the scene graph and the actions; nodes reach it as their NodeHost.
+// Main thread only: the thread that first makes it is recorded as the main thread.
 #pragma once
 
 #include "engine/base/Color.h"
