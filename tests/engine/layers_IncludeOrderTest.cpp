@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The engine's folders from the bottom up, as engine/README.md lists them; a folder may
+// The engine's folders from the bottom up, as engine/README.md states them; a folder may
 // include its own and lower ones, with no exceptions: where a lower layer needs something
 // of a higher one it declares an interface that the higher one implements.
 const std::vector<std::string> kEngineLayers = {"base",  "platform", "render",  "core",
@@ -140,6 +140,21 @@ TEST(IncludeOrder, TellsEachKindOfForbiddenInclude) {
         EXPECT_EQ(!why.has_value(), c.allowed)
             << c.file << " includes " << c.target << ": " << why.value_or("allowed");
     }
+}
+
+TEST(IncludeOrder, TheOrderIsTheOneTheEngineReadmeStates) {
+    std::ifstream readme(fs::path(PLUMCREST_SOURCE_DIR) / "engine" / "README.md");
+    ASSERT_TRUE(readme) << "engine/README.md is missing: it states the layer order";
+    static const std::regex layerName("`([a-z]+)`");
+    static const std::string kOrderLine = "From the bottom up: ";
+    std::string line;
+    while (std::getline(readme, line) && line.rfind(kOrderLine, 0) != 0) {
+    }
+    std::vector<std::string> stated;
+    for (std::sregex_iterator it(line.begin(), line.end(), layerName), end; it != end; ++it)
+        stated.push_back((*it)[1]);
+    EXPECT_EQ(stated, kEngineLayers) << "engine/README.md's line \"" << kOrderLine
+                                     << "…\" and this test's kEngineLayers must agree";
 }
 
 TEST(IncludeOrder, EveryIncludeOfTheTreeKeepsTheLayerOrder) {
