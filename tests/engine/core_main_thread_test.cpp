@@ -1,10 +1,14 @@
 // Engine objects belong to the main thread. In test builds each door into them asserts it,
-// so a call from another thread stops at once, naming the fault, instead of racing.
+// so a call from another thread stops at once, naming the fault, instead of racing. The log
+// is the one part other threads may use (the photo writer logs a photo it could not write).
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/MainThreadQueue.h"
@@ -48,6 +52,29 @@ TEST(MainThread, IsRecordedOnceAndAnotherThreadCannotTakeItOver) {
     });
     EXPECT_FALSE(workerIsMain);
     EXPECT_TRUE(isMainThread());
+}
+
+TEST(MainThread, LinesLoggedFromAnotherThreadAtTheSameTimeArriveWholeAndOnce) {
+    constexpr int kLinesPerThread = 2000;
+    std::vector<std::string> lines;
+    setLogToStandardError(false);
+    setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    std::thread worker([] {
+        for (int i = 0; i < kLinesPerThread; ++i) log("worker line %d", i);
+    });
+    for (int i = 0; i < kLinesPerThread; ++i) log("main line %d", i);
+    worker.join();
+    setLogSink({});
+    setLogToStandardError(true);
+
+    ASSERT_EQ(lines.size(), 2u * kLinesPerThread);
+    int workerLines = 0;
+    for (const std::string& line : lines) {
+        const bool fromWorker = line.rfind("worker line ", 0) == 0;
+        EXPECT_TRUE(fromWorker || line.rfind("main line ", 0) == 0) << "a torn line: " << line;
+        workerLines += fromWorker;
+    }
+    EXPECT_EQ(workerLines, kLinesPerThread);
 }
 
 }  // namespace
