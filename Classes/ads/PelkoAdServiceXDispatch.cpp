@@ -7,7 +7,7 @@
 #include "app/GameManager.h"
 #include "config/PelkoGRPServer.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "host/Host.h"
 
 namespace {

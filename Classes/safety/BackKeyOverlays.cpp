@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Director.h"
 #include "engine/core/KeypadDispatcher.h"
+#include "engine/director/Director.h"
 
 namespace {
 
