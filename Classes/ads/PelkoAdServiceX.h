@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ads/FullScreenAdCap.h"
 #include "engine/base/Containers.h"
 #include "engine/base/RefPtr.h"
 
@@ -148,6 +149,7 @@ public:
     engine::RefPtr<engine::Dictionary> placementIndices;     // placement → current index
     int bannerIndex = 0;                                     // current entry of the banner list
     int currentIndex = 0;                                    // the index an interstitial step read
+    FullScreenAdCap fullScreenAdCap;                         // started at launch
 
 private:
     PelkoAdServiceX() = default;
@@ -163,5 +165,3 @@ private:
     // Reads the placement's list and index into the scratch fields; false without a list.
     bool readPlacement(const std::string& placement);
 };
-
-bool isApplicationInstalledJNI(const std::string& packageName);

@@ -7,7 +7,8 @@
 #include "app/GameManager.h"
 #include "config/PelkoGRPServer.h"
 #include "engine/base/Log.h"
-#include "host/GoogleAnalyticsX.h"
+#include "engine/director/Director.h"
+#include "host/Host.h"
 
 namespace {
 
@@ -143,8 +144,8 @@ const char* categoryFor(const std::string& placement) {
 
 void sendInterstitialEvent(const std::string& placement, const char* action,
                            const char* labelPrefix, int network) {
-    GoogleAnalyticsX::GA_sendEvent(categoryFor(placement), action,
-                                   std::string(labelPrefix) + Service::getNetworkName(network));
+    Host::current().GA_sendEvent(categoryFor(placement), action,
+                                 std::string(labelPrefix) + Service::getNetworkName(network));
 }
 
 void logInterstitial(const char* method, const char* word, const std::string& placement) {
@@ -204,12 +205,21 @@ void PelkoAdServiceX::PAS_ShowInterstitial(const std::string& askedPlacement) {
     // our own there would interrupt the game just begun, so the house one never fills it.
     // The moment counts, not the list in use (super cross-promo mode borrows the end list).
     if (entry == kHouseAds && askedPlacement == kPlacementStart) return;
+    // Too soon after the last full-screen ad, or in the session's first minute: this
+    // placement shows nothing this time and stays where its list is.
+    const double nowSeconds = engine::Director::shared().totalSeconds();
+    if (!fullScreenAdCap.allows(nowSeconds)) {
+        logInterstitial("Skipped by the cap", getNetworkName(entry), placement);
+        return;
+    }
 
     sendInterstitialEvent(placement, kActionServed, "Interstitial_Served_", entry);
     const InterstitialRoute* route = interstitialRouteOf(entry);
     if (!route || !route->logsShow) return;
     logInterstitial("Show", route->word, placement);
-    if (route->show) route->show(*this, placement, placement == kPlacementIncentive);
+    if (!route->show) return;
+    fullScreenAdCap.recordShown(nowSeconds);
+    route->show(*this, placement, placement == kPlacementIncentive);
 }
 
 void PelkoAdServiceX::PAS_InterstitialFailedToLoad(int network, const std::string& placement) {
@@ -246,8 +256,8 @@ void PelkoAdServiceX::PAS_InitBanner() {
     if (!showAds) return;
     const int entry = currentBannerEntry();
     if (!isBannerEntryServed(entry)) return;
-    GoogleAnalyticsX::GA_sendEvent(kCategoryMonetization, kActionRequested,
-                                   std::string("Banner_Requested_") + getNetworkName(entry));
+    Host::current().GA_sendEvent(kCategoryMonetization, kActionRequested,
+                                 std::string("Banner_Requested_") + getNetworkName(entry));
     const BannerRoute* route = bannerRouteOf(entry);
     if (!route || !route->logsInit) return;
     logBanner("Init", entry);

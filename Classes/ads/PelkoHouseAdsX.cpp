@@ -5,15 +5,16 @@
 
 #include <climits>
 
+#include "app/ShownScene.h"
 #include "engine/action/Actions.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "promo/HouseIconsBannerLayer.h"
 #include "promo/PlayGameScene.h"
+#include "safety/BackKeyOverlays.h"
 #include "safety/ExitGuard.h"
-#include "screens/ShownScene.h"
 
 namespace {
 
@@ -133,6 +134,8 @@ void PelkoHouseAdsX::PHA_showHouseInterstitialAd() {
 
     if (engine::Scene* host = shownScene()) attachInterstitial(host);
     updateNotificationNode();
+    // The back key closes the poster as its cross does.
+    BackKeyOverlays::opened(this, [this] { PHA_CrossClicked(nullptr); });
 }
 
 void PelkoHouseAdsX::attachInterstitial(engine::Scene* host) {
@@ -149,6 +152,7 @@ void PelkoHouseAdsX::attachInterstitial(engine::Scene* host) {
 }
 
 void PelkoHouseAdsX::PHA_hideHouseInterstitialAd() {
+    BackKeyOverlays::closed(this);
     if (interstitialBackground) {
         interstitialBackground->unregisterFromTouchDispatcher();
         interstitialBackground->removeFromParentAndCleanup(true);

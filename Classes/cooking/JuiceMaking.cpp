@@ -64,12 +64,6 @@ constexpr int kMachineZ = 1;
 constexpr int kButtonMenuZ = 1;
 constexpr int kParticlesZ = 0;
 
-// --- Steps ---------------------------------------------------------------------------
-constexpr int kWaterStep = 6;
-constexpr int kStrawberryStep = 7;
-constexpr int kIceStep = 8;
-constexpr int kButtonStep = 9;
-
 // --- Timing (seconds) and motion -----------------------------------------------------
 constexpr double kStartupDelay = 1.0;
 constexpr double kWaterPromptDelay = 1.0;
@@ -315,6 +309,7 @@ void JuiceMaking::enableTouch() {
 // the drop would start the machine under the falling ice and bring the hint back after it.
 void JuiceMaking::onMachineBtnClicked() {
     if (isMachineRunning || step != kButtonStep || !isTouchEnabled()) return;
+    answerButtonStep();
     SoundManager::sharedSoundManager()->play_grinderCake();
     hideArrow();
     endStep();

@@ -62,10 +62,6 @@ constexpr float kGlassButtonScale = 0.7f;
 constexpr std::size_t kFrontGlass = 2;  // stands before the other two
 constexpr float kGlassShadowScale = 0.85f;
 
-// --- Steps ---------------------------------------------------------------------------
-constexpr int kJugStep = 6;
-constexpr int kDoneStep = -1;  // a step number, not the scene marker
-
 // --- Timing (seconds) and motion -----------------------------------------------------
 constexpr double kStartupDelay = 1.0;
 constexpr double kJugSlideInSeconds = 0.7;
@@ -227,6 +223,9 @@ void JuicePouringScene::onWaterAddedActionEnd() {
 void JuicePouringScene::chooseGlass(std::size_t index) {
     Glass* glass = GameManager::sharedGameManager()->glassesData->at<Glass>(index);
     GameManager::sharedGameManager()->player->selectedGlass = glass;
+    answerButtonStep();
+    // The first choice finishes the step; a change of mind is only answered.
+    if (activeItem != nextButton) endStep();
     awaitNextButton();
     // Same-size pictures: the glass keeps its size, its place and the juice inside.
     servingGlass->setTexture(glass->getInGameImageName()->text(), engine::Sprite::SizeRule::Keep);

@@ -5,10 +5,10 @@
 #include "ads/PelkoAdServiceX.h"
 #include "app/GameManager.h"
 #include "engine/action/Actions.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Transitions.h"
-#include "host/GameCenter.h"
+#include "host/Host.h"
 #include "promo/CrossPromoX.h"
 
 namespace {
@@ -113,7 +113,7 @@ void LoadingScene::moveWithoutLoadComplete() {
     GameManager* manager = GameManager::sharedGameManager();
     // A request is out: its delivery moves the splash on.
     if (!manager->isServiceRequestPending) return;
-    if (!GameCenter::isSignedIn()) {
+    if (!Host::current().GC_isSignedIn()) {
         manager->initiatePelkoGRPSDK();
         // Offline the answer is the cache's, read on a worker and delivered a frame or so
         // later: that delivery moves the splash on, with the cached games. Online the

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "InputScript.h"
 #include "LauncherProcess.h"
 
 namespace e2e {
@@ -25,12 +26,20 @@ constexpr const char* kBackToTheDishChoice = "tap 0.865 0.1\nwait 2.5\n";
 constexpr std::size_t kManyRounds = 10;
 constexpr long kPeakGrowthAllowedKilobytes = 4 * 1024;
 // Without the Java host: the VM's heap grows at its own pace, not the game's.
-constexpr const char* kEndSceneAdLine = "Method: Show | Network: Chartboost | Placement: game_end";
+// The end placement is shown or, within three minutes of the last ad, skipped by the cap.
+constexpr const char* kEndSceneAdLines[] = {
+    "Method: Show | Network: Chartboost | Placement: game_end",
+    "Method: Skipped by the cap | Network: Chartboost | Placement: game_end"};
 constexpr const char* kNoHostJar = "/nonexistent/plumcrest-host.jar";
 
+// The lines of a dish's play-through with the openings it includes in place.
 std::vector<std::string> scriptLines(const std::string& dish) {
-    std::istringstream text(
-        readFile(std::string(PLUMCREST_SOURCE_DIR) + "/tests/e2e/" + dish + "_playthrough.script"));
+    const std::string path =
+        std::string(PLUMCREST_SOURCE_DIR) + "/tests/e2e/" + dish + "_playthrough.script";
+    std::string script;
+    std::string error;
+    EXPECT_TRUE(launcher::readInputScriptWithIncludes(path, script, error)) << error;
+    std::istringstream text(script);
     std::vector<std::string> lines;
     for (std::string line; std::getline(text, line);) lines.push_back(line);
     return lines;
@@ -109,9 +118,11 @@ TEST(LeaksMemory, PeakMemoryStaysFlatOverManyPlaythroughs) {
     const long manyRounds = peakAnonymousKilobytes(many);
     // Without a host the end scenes show in the ad service's log instead.
     std::size_t endScenes = 0;
-    for (std::size_t at = 0;
-         (at = many.standardError.find(kEndSceneAdLine, at)) != std::string::npos; ++at)
-        ++endScenes;
+    for (const char* line : kEndSceneAdLines) {
+        for (std::size_t at = 0; (at = many.standardError.find(line, at)) != std::string::npos;
+             ++at)
+            ++endScenes;
+    }
     EXPECT_EQ(endScenes, kManyRounds * std::size(kDishes)) << "a dish did not reach its end scene";
     EXPECT_LE(manyRounds - oneRound, kPeakGrowthAllowedKilobytes)
         << "largest anonymous memory between frames: " << oneRound << " kB after one round, "
