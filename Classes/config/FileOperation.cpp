@@ -42,7 +42,7 @@ bool isLargerThan(const std::string& path, std::size_t maxBytes) {
     return !error && size > maxBytes;
 }
 
-// Icon workers and the main thread both change the icon list.
+// The file worker changes the icon list, and so may a caller on the main thread (a test).
 std::mutex& iconListMutex() {
     static auto* const mutex = new std::mutex();
     return *mutex;
