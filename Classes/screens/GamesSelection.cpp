@@ -32,7 +32,8 @@ constexpr double kCardSpacing = 1.05;  // of the next card's own width
 constexpr float kBobRisePoints = 20;   // the juice and cake cards bob this far up
 constexpr float kNoodlePulseHalfSeconds = 0.6f;
 constexpr float kNoodlePulseSmallScale = 0.94f;
-constexpr int kCardMenuZ = 150;
+// Under the chrome menu (z 100): its slide-out buttons hang over the cake card.
+constexpr int kCardMenuZ = 50;
 
 // --- Dishes and timings --------------------------------------------------------------------
 constexpr double kMoveInSeconds = 0.5;
