@@ -135,4 +135,31 @@ TEST(ArtPlacement, CupboardThumbnailsAreClosedAtBothEnds) {
     }
 }
 
+// A window wider than the frame stretches a background's outermost pixel columns sideways
+// (the background surround), so nothing with an outline may cross them: a bunting rope or
+// flag there is smeared into a bar. The wall above the furniture is checked.
+TEST(ArtPlacement, NoBuntingCrossesTheSideEdgesOfTheBackgrounds) {
+    constexpr int kInkLumaAtMost = 90;
+    const struct {
+        const char* path;
+        int wallRows;  // rows from the top down to the furniture
+    } backgrounds[] = {
+        {"2_GameSelection/bg_selection.png", 530},
+        {"5_CakeDecoration/bg_cake_decoration.png", 500},
+    };
+    for (const auto& background : backgrounds) {
+        SCOPED_TRACE(background.path);
+        const engine::Image image = picture(background.path);
+        ASSERT_FALSE(image.empty());
+        for (const int x : {0, image.width - 1}) {
+            int inked = 0;
+            for (int y = 0; y < background.wallRows; ++y) {
+                const engine::Color4B c = image.pixelAt(x, y);
+                if ((c.r * 299 + c.g * 587 + c.b * 114) / 1000 <= kInkLumaAtMost) ++inked;
+            }
+            EXPECT_EQ(inked, 0) << "outline pixels in column " << x;
+        }
+    }
+}
+
 }  // namespace
