@@ -14,7 +14,7 @@ namespace {
 class PlaySceneRowTest : public ScreensTest {};
 
 engine::Array* gamesList(int count) {
-    const char* icons[] = {"pipkinpets", "mossyfarm", "bloopsea", "trundletrain", "dinodabble",
+    const char* icons[] = {"pipkinpets", "mossyfarm", "bloopsea",   "trundletrain",   "dinodabble",
                            "duckysuds",  "pizzaloo",  "scrawlyzoo", "sundaesprinkle", "starrynap"};
     engine::Array* list = engine::Array::create();
     for (int i = 0; i < count; ++i) {
@@ -29,8 +29,7 @@ engine::Array* gamesList(int count) {
 engine::Rect worldBox(const engine::Node* node) {
     const engine::Rect local(0, 0, node->contentSize().width, node->contentSize().height);
     const engine::Point low = node->convertToWorldSpace(local.origin);
-    const engine::Point high =
-        node->convertToWorldSpace({local.maxX(), local.maxY()});
+    const engine::Point high = node->convertToWorldSpace({local.maxX(), local.maxY()});
     return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
