@@ -4,7 +4,9 @@
 #include "cake_Fixture.h"
 #include "cooking/BakingScene.h"
 #include "cooking/CakeMaker.h"
+#include "engine/render/SdlRenderer.h"
 #include "screens/GamesSelection.h"
+#include "support/HeadlessFrame.h"
 
 namespace {
 
@@ -154,6 +156,50 @@ TEST_F(CakeMakerTest, TheMilkLayerFadesInASecondTimeFromClearWithTheHoney) {
     harness().advance(4.0);
     EXPECT_EQ(scene->bowlMilk->opacity(), 255);
     EXPECT_EQ(scene->bowlHoney->opacity(), 255);
+}
+
+// Each layer poured shows in the bowl over the ones before, on a drawn frame: hiding it
+// changes the picture inside the bowl's opening.
+TEST_F(CakeMakerTest, EachLayerPouredShowsInTheBowl) {
+    constexpr int kChangedPixelsAtLeast = 300;
+    CakeMaker* scene = start();
+    std::unique_ptr<engine::SdlRenderer> renderer =
+        engine::SdlRenderer::createHeadless(harness().winSize());
+    ASSERT_TRUE(renderer);
+    const struct {
+        const char* name;
+        SpriteField tapped;
+        SpriteField layer;
+    } steps[] = {
+        {"milk", &CakeMaker::milkBottle, &CakeMaker::bowlMilk},
+        {"flour", &CakeMaker::flourPacket, &CakeMaker::bowlFlour},
+        {"honey", &CakeMaker::honeyJar, &CakeMaker::bowlHoney},
+        {"first yolk", &CakeMaker::egg1, &CakeMaker::bowlYolk1},
+        {"second yolk", &CakeMaker::egg2, &CakeMaker::bowlYolk2},
+    };
+    engine::Node* root = engine::Director::shared().runningScene();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        tapOn(scene->*step.tapped);
+        harness().advance(5);
+        const engine::Image shown = testing_media::drawTree(*renderer, *root);
+        (scene->*step.layer)->setVisible(false);
+        const engine::Image hidden = testing_media::drawTree(*renderer, *root);
+        (scene->*step.layer)->setVisible(true);
+        const engine::Rect opening = scene->bowlBack->boundingBox();
+        const engine::Point low = scene->background->convertToWorldSpace(opening.origin);
+        const engine::Point high =
+            scene->background->convertToWorldSpace({opening.maxX(), opening.maxY()});
+        int changed = 0;
+        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+                const engine::Color4B a = testing_media::worldPixel(shown, x, y);
+                const engine::Color4B b = testing_media::worldPixel(hidden, x, y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12) ++changed;
+            }
+        }
+        EXPECT_GE(changed, kChangedPixelsAtLeast);
+    }
 }
 
 class CakeMakerMixingTest : public CakeMakerTest {
