@@ -1,12 +1,11 @@
 // The cake batter scene played as a child would: the six taps in their order with the wrong
 // objects and taps during each animation ignored, the spoken prompts in order, the mixing
 // and the baking scene sliding in 9.5 s after the butter; back during mixing stays back.
+#include "FrameDifference.h"
 #include "cake_Fixture.h"
 #include "cooking/BakingScene.h"
 #include "cooking/CakeMaker.h"
-#include "engine/render/SdlRenderer.h"
 #include "screens/GamesSelection.h"
-#include "support/HeadlessFrame.h"
 
 namespace {
 
@@ -182,23 +181,10 @@ TEST_F(CakeMakerTest, EachLayerPouredShowsInTheBowl) {
         SCOPED_TRACE(step.name);
         tapOn(scene->*step.tapped);
         harness().advance(5);
-        const engine::Image shown = testing_media::drawTree(*renderer, *root);
-        (scene->*step.layer)->setVisible(false);
-        const engine::Image hidden = testing_media::drawTree(*renderer, *root);
-        (scene->*step.layer)->setVisible(true);
-        const engine::Rect opening = scene->bowlBack->boundingBox();
-        const engine::Point low = scene->background->convertToWorldSpace(opening.origin);
-        const engine::Point high =
-            scene->background->convertToWorldSpace({opening.maxX(), opening.maxY()});
-        int changed = 0;
-        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
-            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
-                const engine::Color4B a = testing_media::worldPixel(shown, x, y);
-                const engine::Color4B b = testing_media::worldPixel(hidden, x, y);
-                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12) ++changed;
-            }
-        }
-        EXPECT_GE(changed, kChangedPixelsAtLeast);
+        EXPECT_GE(
+            frame_difference::pixelsShownBy(*renderer, *root, *(scene->*step.layer),
+                                            *scene->background, scene->bowlBack->boundingBox()),
+            kChangedPixelsAtLeast);
     }
 }
 
