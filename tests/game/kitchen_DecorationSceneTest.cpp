@@ -1,7 +1,7 @@
 // The kitchen decoration scene, driven by taps: the fresh kitchen and the cleared player
-// record, the prompt a second in, each slot's picker, choice, bursts and cheer, the two
-// utensil places, the category menu while a picker is open, the way on and back (coming
-// back from the dish selection to the kitchen as it was left), the picker that nothing
+// record, the prompt a second in and after every quiet 6 s, each slot's picker, choice, bursts and
+// cheer, the two utensil places, the category menu while a picker is open, the way on and back
+// (coming back from the dish selection to the kitchen as it was left), the picker that nothing
 // beneath hears, and the device back key closing it, else doing nothing.
 #include <gtest/gtest.h>
 
@@ -173,6 +173,46 @@ TEST_F(KitchenTest, TheKitchenPromptPlaysOnceASecondIn) {
     EXPECT_EQ(played(), std::vector<std::string>{prompt});
     harness().advance(3.0);
     EXPECT_EQ(played(), std::vector<std::string>{prompt});
+}
+
+// After the welcome, every 6 s in which the child chose nothing and touched nothing bring a
+// prompt: the one asking for a button, or with a picker open the picker's own. Any touch
+// (a tap, a finger resting on the screen with the picker open) starts the wait again.
+TEST_F(KitchenTest, SixSecondsWithoutAChoiceBringAPromptAgain) {
+    const std::string welcome = "Sounds/select_decorate_ur_kitchen.wav";
+    const std::string pickButton = "Sounds/kitchen_pick_button.wav";
+    const std::string pickCupboard = "Sounds/select_ur_cabnet.wav";
+    DecorationScene* kitchen = openKitchen();
+    harness().advance(1.05);
+    EXPECT_EQ(played(), std::vector<std::string>{welcome});
+    harness().advance(5.9);
+    EXPECT_EQ(timesPlayed(pickButton), 0);
+    harness().advance(0.2);
+    EXPECT_EQ(timesPlayed(pickButton), 1) << "six quiet seconds after the welcome";
+
+    forgetPlayed();
+    PopupLayer* picker = openPickerOf(kitchen, 0);  // lands 3.1 s after opening
+    EXPECT_EQ(effects(), std::vector<std::string>{pickCupboard});
+    const engine::Point besidePanel = harness().toWindow({20, 300});
+    harness().touchDown(besidePanel);
+    harness().advance(7.0);
+    harness().touchUp(besidePanel);
+    EXPECT_EQ(effects(), std::vector<std::string>{pickCupboard}) << "asked while touching";
+    harness().advance(6.1);
+    EXPECT_EQ(effects(), (std::vector<std::string>{pickCupboard, pickCupboard}))
+        << "an open picker repeats its own prompt";
+
+    harness().tapNode(picker->itemButtons->at<engine::MenuItem>(1));
+    forgetPlayed();
+    harness().advance(5.9);
+    EXPECT_EQ(timesPlayed(pickButton), 0) << "a choice starts the wait again";
+    harness().advance(0.2);
+    EXPECT_EQ(timesPlayed(pickButton), 1);
+
+    harness().tapNode(kitchen->nextButton);
+    forgetPlayed();
+    harness().advance(0.4);
+    EXPECT_TRUE(played().empty()) << "a prompt while the kitchen slides away";
 }
 
 TEST_F(KitchenTest, TheDeviceBackKeyDoesNothing) {
