@@ -1,8 +1,8 @@
 // The kitchen decoration scene, driven by taps: the fresh kitchen and the cleared player
-// record, the prompt a second in and after every quiet 6 s, each slot's picker, choice, bursts and
-// cheer, the two utensil places, the category menu while a picker is open, the way on and back
-// (coming back from the dish selection to the kitchen as it was left), the picker that nothing
-// beneath hears, and the device back key closing it, else doing nothing.
+// record, the prompt a second in and after every quiet 6 s, each slot's picker, choice,
+// bursts and cheer, the two utensil places, the category menu while a picker is open, the
+// way on and back (coming back from the dish selection to the kitchen as it was left), the
+// picker that nothing beneath hears, and the device back key closing it, else doing nothing.
 #include <gtest/gtest.h>
 
 #include <set>
