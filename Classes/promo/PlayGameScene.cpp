@@ -6,14 +6,14 @@
 
 #include "ads/PelkoAdServiceX.h"
 #include "app/GameManager.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Transitions.h"
 #include "host/Host.h"
 #include "promo/CrossPromo.h"
 #include "safety/ExitGuard.h"
@@ -201,6 +201,14 @@ void PlayGameScene::moveToNextScene() {
 TouchTarget PlayGameScene::waitingFor() const {
     if (!playButton || isLeaving) return {};
     return TouchTarget::on(*playButton);
+}
+
+bool PlayGameScene::isShownIn(const engine::Node* scene) {
+    if (!scene) return false;
+    for (const engine::Node* layer : scene->children()) {
+        if (dynamic_cast<const PlayGameScene*>(layer)) return true;
+    }
+    return false;
 }
 
 void PlayGameScene::gameItemCallBack(engine::MenuItem* sender) {

@@ -11,14 +11,15 @@
 #include "engine/action/EaseActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
-#include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/director/Director.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ScrollView.h"
+#include "safety/ConsentHold.h"
 #include "safety/ExitGuard.h"
 
 namespace {
@@ -199,6 +200,7 @@ void PelkoPrivacyPolicyX::okayBtnCallback(engine::Ref*) {
     engine::SettingsStore& settings = engine::SettingsStore::shared();
     settings.setBoolForKey(kAcceptedKey, true);
     settings.flush();
+    ConsentHold::release();
     removeFromParentWithAnimation(nullptr);
 }
 

@@ -9,22 +9,24 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Transitions.h"
 #include "host/Host.h"
 #include "host/ScreenshotX.h"
 #include "promo/CrossPromoX.h"
 #include "promo/HouseIconsBannerLayer.h"
+#include "safety/BackKeyOverlays.h"
 #include "screens/ActionsManager.h"
 #include "screens/BackgroundSurround.h"
 #include "screens/GamesSelection.h"
 #include "screens/MainMenuScene.h"
+#include "screens/PhotoContents.h"
 #include "screens/ScenePictures.h"
 #include "screens/TouchAnswerLayer.h"
 #include "sound/SoundManager.h"
@@ -613,11 +615,14 @@ void BaseScene::onCameraButtonClicked() {
 void BaseScene::onPhotoTaken() {
     Host::current().GA_sendEvent("Engagement", "Share", "Picture");
     const engine::Size window = winSize();
+    PhotoContents::leaveOutAllButDishAndKitchen(*this);
     ScreenshotX::saveScreenshotToGallery(kScreenshotName, static_cast<int>(window.width),
                                          static_cast<int>(window.height));
 }
 
 void BaseScene::keyBackClicked() {
+    // A gate or a full-screen ad over the screen takes the key: it closes, nothing else acts.
+    if (BackKeyOverlays::takeBackKey()) return;
     if (backButton) {
         prevBtnPressed();
     } else {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/platform/JniLookup.h"
 #include "engine/platform/MainThreadQueue.h"
@@ -30,6 +30,7 @@ std::optional<engine::Image> readShownFrame(const std::string& path) {
         return std::nullopt;
     }
     engine::DrawList list;
+    list.setForCapture(true);  // without what the game leaves out of photos
     director.buildDrawList(list);
     renderer->captureNextFrame();
     renderer->renderFrame(list, director.clearColor());

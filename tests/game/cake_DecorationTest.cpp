@@ -8,8 +8,8 @@
 #include "catalogue/Fruit.h"
 #include "cooking/BakingScene.h"
 #include "cooking/CakeDecoration.h"
+#include "engine/director/Transitions.h"
 #include "engine/scene/ProgressTimer.h"
-#include "engine/scene/Transitions.h"
 #include "screens/EndGameScene.h"
 
 namespace {

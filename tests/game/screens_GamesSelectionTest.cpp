@@ -6,9 +6,9 @@
 #include "cooking/CakeMaker.h"
 #include "cooking/JuiceMaking.h"
 #include "cooking/NoodleMakerScene.h"
+#include "engine/director/Transitions.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
-#include "engine/scene/Transitions.h"
 #include "screens/GamesSelection.h"
 #include "screens_Fixture.h"
 
