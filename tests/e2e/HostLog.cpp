@@ -42,6 +42,20 @@ std::vector<std::string> analyticsCalls(const std::string& hostLog, bool withAdW
     return calls;
 }
 
+std::vector<std::string> pictureReports(const std::string& hostLog) {
+    std::vector<std::string> reports;
+    std::istringstream lines(hostLog);
+    for (std::string line; std::getline(lines, line);) {
+        if (fieldAfter(line, "\"method\":\"", '"') != "pictureSaved") continue;
+        const std::string arguments = fieldAfter(line, "\"args\":[\"", ']');
+        const auto comma = arguments.rfind("\",");
+        if (comma == std::string::npos) continue;
+        reports.push_back(arguments.substr(0, comma) + ":" +
+                          (arguments.substr(comma + 2) == "true" ? "saved" : "failed"));
+    }
+    return reports;
+}
+
 std::vector<std::filesystem::path> picturesIn(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> pictures;
     if (!std::filesystem::is_directory(folder)) return pictures;

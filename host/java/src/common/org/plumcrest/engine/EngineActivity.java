@@ -17,8 +17,10 @@ public final class EngineActivity {
     public static native boolean captureFrameToPng(String path);
 
     // Called by the launcher on its main thread once a captured frame's file is written
-    // (saved) or could not be.
+    // (saved) or could not be (then nothing is left at the path). Logged like the calls the
+    // library makes, so a photo lost to a full gallery shows in the host log.
     public static void pictureSaved(String path, boolean saved) {
+        DesktopHost.get().call(CLASS_NAME, "pictureSaved", path, saved);
         Gallery.pictureSaved(path, saved);
     }
 
