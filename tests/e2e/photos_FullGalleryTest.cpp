@@ -119,8 +119,8 @@ TEST(PhotosOnAFullDisk, NothingPartialIsLeftAndTheFailureIsReported) {
         TmpfsMount mount(small,
                          earlierPhoto.size() + firstPhotoBytes + secondPhotoBytes + kSpareBytes);
         if (!mount.mounted()) GTEST_SKIP() << "cannot mount a tmpfs: " << mount.error();
-        if (c.folder == Folder::kGallery) folder.write(std::string("gallery/") + kEarlierPhoto,
-                                                       earlierPhoto);
+        if (c.folder == Folder::kGallery)
+            folder.write(std::string("gallery/") + kEarlierPhoto, earlierPhoto);
         switch (c.room) {
             case Room::kNone:
                 fillLeaving(small, 0);
@@ -133,10 +133,12 @@ TEST(PhotosOnAFullDisk, NothingPartialIsLeftAndTheFailureIsReported) {
                 break;
         }
 
-        const LauncherResult run = runLauncher(scriptedRunArguments(folder, kScript, {"--offline"}));
+        const LauncherResult run =
+            runLauncher(scriptedRunArguments(folder, kScript, {"--offline"}));
         EXPECT_EQ(run.exitStatus, c.exitStatus) << run.standardError;
 
-        const std::vector<std::string> reports = pictureReports(readFile(folder / "data/host.jsonl"));
+        const std::vector<std::string> reports =
+            pictureReports(readFile(folder / "data/host.jsonl"));
         ASSERT_EQ(reports.size(), c.photosSaved.size()) << run.standardError;
         std::vector<std::string> expectedEntries = {kFiller};
         for (std::size_t i = 0; i < reports.size(); ++i) {
