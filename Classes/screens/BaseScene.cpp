@@ -78,7 +78,6 @@ constexpr double kFrameFadeInSeconds = 1.0;
 constexpr float kFrameStartScale = 2.0f;
 
 // --- Photo ---------------------------------------------------------------------------------
-constexpr const char* kScreenshotName = "plumcrest";
 constexpr const char* kAssertSourcePath = "jni/Classes/BaseScene";
 
 engine::Size winSize() {
@@ -481,7 +480,7 @@ void BaseScene::onCameraButtonClicked() {
 void BaseScene::onPhotoTaken() {
     Host::current().GA_sendEvent("Engagement", "Share", "Picture");
     const engine::Size window = winSize();
-    ScreenshotX::saveScreenshotToGallery(kScreenshotName, static_cast<int>(window.width),
+    ScreenshotX::saveScreenshotToGallery(ScreenshotX::kPhotoName, static_cast<int>(window.width),
                                          static_cast<int>(window.height));
 }
 
