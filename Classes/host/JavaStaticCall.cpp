@@ -36,9 +36,9 @@ bool JavaStaticCall::clearThrownException(JNIEnv* env, const char* method) {
     return true;
 }
 
-std::optional<std::string> JavaStaticCall::toStdString(JNIEnv* env, jobject text) {
-    // A method that threw returns null; the exception is cleared by the caller.
-    if (!text) return {};
+std::optional<std::string> JavaStaticCall::toStdString(jobject text) {
+    JNIEnv* env = engine::jni::environment();
+    if (!text || !env) return {};
     std::string utf8 = engine::jni::toStdString(env, static_cast<jstring>(text));
     env->DeleteLocalRef(text);
     return utf8;

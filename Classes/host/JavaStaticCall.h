@@ -64,12 +64,15 @@ public:
     static std::optional<std::string> callString(const char* classPath, const char* method,
                                                  const char* signature,
                                                  const Arguments&... arguments) {
-        return call(
-            classPath, method, signature, std::optional<std::string>(),
+        // Read only once the call has checked for an exception: a pending one makes every
+        // other JNI call undefined.
+        const jobject text = call(
+            classPath, method, signature, static_cast<jobject>(nullptr),
             [](JNIEnv* env, jclass type, jmethodID id, const jvalue* values) {
-                return toStdString(env, env->CallStaticObjectMethodA(type, id, values));
+                return env->CallStaticObjectMethodA(type, id, values);
             },
             arguments...);
+        return toStdString(text);
     }
 
 private:
@@ -84,7 +87,7 @@ private:
     static JavaArgument toJava(JNIEnv*, jint number);
     static JavaArgument toJava(JNIEnv*, jlong number);
     // The text of a returned Java string, deleting its reference; none for null.
-    static std::optional<std::string> toStdString(JNIEnv* env, jobject text);
+    static std::optional<std::string> toStdString(jobject text);
     // Logs and clears an exception the Java method threw; true when there was one.
     static bool clearThrownException(JNIEnv* env, const char* method);
 

@@ -31,15 +31,15 @@ constexpr std::size_t kRows = 2;
 constexpr std::size_t kPhotosPerPage = kColumns * kRows;
 constexpr double kColumnX[kColumns] = {0.2, 0.5, 0.8};
 constexpr double kRowY[kRows] = {0.64, 0.34};
-constexpr float kThumbnailWidth = 250;   // the photo's box on a page; it keeps its shape
+constexpr float kThumbnailWidth = 250;  // the photo's box on a page; it keeps its shape
 constexpr float kThumbnailHeight = 188;
-constexpr float kThumbnailBorder = 10;   // white card around a photo
+constexpr float kThumbnailBorder = 10;  // white card around a photo
 constexpr float kTiltDegrees[kPhotosPerPage] = {-3, 2, -1.5f, 2.5f, -2, 1.5f};
 constexpr double kEmptyY = 0.5;
-constexpr double kPageDotsY = 0.17;       // one dot a page, between the rows and the floor
+constexpr double kPageDotsY = 0.17;  // one dot a page, between the rows and the floor
 constexpr float kPageDotSpacing = 30;
 constexpr float kPageDotScale = 0.6f;
-constexpr engine::Color3B kPageDotShown = {142, 79, 181};  // plum
+constexpr engine::Color3B kPageDotShown = {142, 79, 181};   // plum
 constexpr engine::Color3B kPageDotOther = {184, 194, 207};  // metal mid
 constexpr int kPageZ = 2;
 constexpr int kBigViewZ = 50;
@@ -97,7 +97,8 @@ bool AlbumScene::init() {
 
 void AlbumScene::onExit() {
     // Photos are big and seldom shown again: the cache does not keep them.
-    for (const std::string& path : photos_) engine::TextureCache::shared().removeTextureForKey(path);
+    for (const std::string& path : photos_)
+        engine::TextureCache::shared().removeTextureForKey(path);
     BaseScene::onExit();
 }
 
@@ -199,7 +200,8 @@ void AlbumScene::swipe(int direction) {
         showBig(next);
         return;
     }
-    const long first = static_cast<long>(firstShown_) + direction * static_cast<long>(kPhotosPerPage);
+    const long first =
+        static_cast<long>(firstShown_) + direction * static_cast<long>(kPhotosPerPage);
     if (first < 0 || static_cast<std::size_t>(first) >= photos_.size()) return;
     SoundManager::sharedSoundManager()->playButtonClick();
     showPage(static_cast<std::size_t>(first));

@@ -64,7 +64,8 @@ bool showsScaled(const std::string& shotPath, const std::string& picturePath, do
             ++blocks;
             bool same = true;
             for (int channel = 0; channel < 3; ++channel)
-                same = same && std::abs(drawn[channel] - expected[channel]) <= kBlockTolerance * count;
+                same =
+                    same && std::abs(drawn[channel] - expected[channel]) <= kBlockTolerance * count;
             matching += same;
         }
     }
@@ -99,8 +100,8 @@ TEST(AlbumAfterAPlaythrough, ListsAndShowsThePhotoThePlaythroughSaved) {
     std::filesystem::path photo;
     ASSERT_TRUE(onePhotoInGallery(folder, photo));
 
-    const LauncherResult album = runLauncher(
-        scriptedRunArguments(folder, kE2eFolder + "album_open.script", {"--offline"}));
+    const LauncherResult album =
+        runLauncher(scriptedRunArguments(folder, kE2eFolder + "album_open.script", {"--offline"}));
     ASSERT_EQ(album.exitStatus, 0) << album.standardError;
     const std::string hostLog = readFile(folder / "data/host.jsonl");
     EXPECT_EQ(listedPhotos(hostLog), std::vector<std::string>{photo.string()});
@@ -123,15 +124,14 @@ TEST(AlbumAfterAPlaythrough, AnEmptyGalleryShowsTheEmptyAlbumPicture) {
     // A returning player (the notice accepted) whose gallery holds nothing of the game.
     ScratchFolder folder;
     const std::string acceptScript = kE2eFolder + "storage_accept.script";
-    const LauncherResult accept = runLauncher(
-        scriptedRunArguments(folder, acceptScript, {"--offline", "--gallery", folder / "empty"},
-                             false));
+    const LauncherResult accept = runLauncher(scriptedRunArguments(
+        folder, acceptScript, {"--offline", "--gallery", folder / "empty"}, false));
     ASSERT_EQ(accept.exitStatus, 0) << accept.standardError;
     folder.write("empty/holiday.png", "not one of the game's photos");
 
-    const LauncherResult album = runLauncher(scriptedRunArguments(
-        folder, kE2eFolder + "album_open.script", {"--offline", "--gallery", folder / "empty"},
-        false));
+    const LauncherResult album =
+        runLauncher(scriptedRunArguments(folder, kE2eFolder + "album_open.script",
+                                         {"--offline", "--gallery", folder / "empty"}, false));
     ASSERT_EQ(album.exitStatus, 0) << album.standardError;
     EXPECT_EQ(listedPhotos(readFile(folder / "data/host.jsonl")).size(), 0u);
     EXPECT_TRUE(showsScaled(folder / "shots/01_album.png", kImages + "Album/album_empty.png",
