@@ -42,7 +42,7 @@ constexpr float kPageDotScale = 0.6f;
 constexpr engine::Color3B kPageDotShown = {142, 79, 181};   // plum
 constexpr engine::Color3B kPageDotOther = {184, 194, 207};  // metal mid
 constexpr int kPageZ = 2;
-constexpr int kBigViewZ = 50;
+constexpr int kBigViewZ = 400;  // on the background, under the back button (its menu is at 500)
 
 // --- Big view ------------------------------------------------------------------------------
 constexpr float kBigFractionOfWindow = 0.86f;  // of the window's width and of its height
@@ -169,22 +169,29 @@ void AlbumScene::addThumbnail(std::size_t photo, std::size_t slot) {
 
 void AlbumScene::showBig(int photo) {
     if (photo < 0 || static_cast<std::size_t>(photo) >= photos_.size()) return;
-    if (bigView_) removeChild(bigView_, true);
+    if (bigView_) bigView_->removeFromParent();
+    // The whole window, in the background's points (a wide window shows more than it).
     const engine::Size window = engine::Director::shared().winSize();
-    bigView_ = engine::LayerColor::create(kDimColour, window.width, window.height);
+    const engine::Point lowerLeft = background->convertToNodeSpace({0, 0});
+    const engine::Point upperRight = background->convertToNodeSpace({window.width, window.height});
+    const float width = upperRight.x - lowerLeft.x;
+    const float height = upperRight.y - lowerLeft.y;
+    const float bannerBand = kBannerBandPoints * height / window.height;
+    bigView_ = engine::LayerColor::create(kDimColour, width, height);
+    bigView_->setPosition(lowerLeft);
     // Below the band a house banner may cover.
-    const float clearHeight = window.height - kBannerBandPoints;
-    engine::Node* card = photoCard(photos_[photo], window.width * kBigFractionOfWindow,
+    const float clearHeight = height - bannerBand;
+    engine::Node* card = photoCard(photos_[photo], width * kBigFractionOfWindow,
                                    clearHeight * kBigFractionOfWindow, kBigBorder);
-    card->setPosition(window.width * 0.5f, clearHeight * 0.5f);
+    card->setPosition(width * 0.5f, clearHeight * 0.5f);
     bigView_->addChild(card);
-    addChild(bigView_, kBigViewZ);
+    background->addChild(bigView_, kBigViewZ);
     bigPhoto_ = photo;
 }
 
 void AlbumScene::closeBig() {
     if (!bigView_) return;
-    removeChild(bigView_, true);
+    bigView_->removeFromParent();
     bigView_ = nullptr;
     // The page shows the photo last seen big.
     if (static_cast<std::size_t>(bigPhoto_) / kPhotosPerPage != firstShown_ / kPhotosPerPage)
@@ -206,8 +213,6 @@ void AlbumScene::swipe(int direction) {
     SoundManager::sharedSoundManager()->playButtonClick();
     showPage(static_cast<std::size_t>(first));
 }
-
-void AlbumScene::touchesBegan(const engine::TouchSet&) {}
 
 void AlbumScene::touchesEnded(const engine::TouchSet& touches) {
     if (touches.empty()) return;

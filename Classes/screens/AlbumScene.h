@@ -16,7 +16,6 @@ public:
     bool init() override;
     void onExit() override;
 
-    void touchesBegan(const engine::TouchSet& touches) override;
     void touchesEnded(const engine::TouchSet& touches) override;
     void keyBackClicked() override;
     void prevBtnPressed() override;
@@ -51,7 +50,7 @@ private:
     std::size_t firstShown_ = 0;
     int bigPhoto_ = -1;
     engine::Node* page_ = nullptr;          // weak: our background's child
-    engine::Node* bigView_ = nullptr;       // weak: our child while a photo is shown big
+    engine::Node* bigView_ = nullptr;       // weak: our background's child while a photo is big
     engine::Node* emptyPicture_ = nullptr;  // weak: our background's child
     std::vector<engine::Node*> thumbnails_;
 };

@@ -140,7 +140,7 @@ void MainMenuScene::setButtons() {
                          static_cast<float>(h * kPrivacyY));
     privacy->setScale(kPrivacyScale);
 
-    engine::Menu* menu = engine::Menu::create({title, feedback, moreGames, play, album, privacy});
+    engine::Menu* menu = engine::Menu::create({title, feedback, moreGames, play, privacy, album});
     GameManager::sharedGameManager()->currentMenu = menu;
     menu->setPosition(0, 0);
     background->addChild(menu, kButtonMenuZ);

@@ -42,18 +42,17 @@ std::vector<std::string> analyticsCalls(const std::string& hostLog, bool withAdW
     return calls;
 }
 
-std::vector<std::string> pictureReports(const std::string& hostLog) {
-    std::vector<std::string> reports;
+std::vector<std::string> unsavedPictures(const std::string& hostLog) {
+    std::vector<std::string> paths;
     std::istringstream lines(hostLog);
     for (std::string line; std::getline(lines, line);) {
         if (fieldAfter(line, "\"method\":\"", '"') != "pictureSaved") continue;
         const std::string arguments = fieldAfter(line, "\"args\":[\"", ']');
-        const auto comma = arguments.rfind("\",");
-        if (comma == std::string::npos) continue;
-        reports.push_back(arguments.substr(0, comma) + ":" +
-                          (arguments.substr(comma + 2) == "true" ? "saved" : "failed"));
+        const std::string failed = "\",false";
+        if (arguments.ends_with(failed))
+            paths.push_back(arguments.substr(0, arguments.size() - failed.size()));
     }
-    return reports;
+    return paths;
 }
 
 std::vector<std::filesystem::path> picturesIn(const std::filesystem::path& folder) {

@@ -87,7 +87,8 @@ struct RoomCase {
     const char* name;
     Folder folder;  // the one on the small tmpfs
     Room room;
-    std::vector<bool> photosSaved;  // what the host hears of the two photos
+    std::size_t photosSaved;  // of the two photos
+    std::size_t photosLost;   // reported to the host as not saved
     int exitStatus;
 };
 
@@ -107,10 +108,10 @@ TEST(PhotosOnAFullDisk, NothingPartialIsLeftAndTheFailureIsReported) {
     const std::string earlierPhoto = readFile(referencePhotos[1].string());
 
     const RoomCase cases[] = {
-        {"a full gallery", Folder::kGallery, Room::kNone, {false, false}, 0},
-        {"half a photo free", Folder::kGallery, Room::kHalfAPhoto, {false, false}, 0},
-        {"room for one photo", Folder::kGallery, Room::kOnePhoto, {true, false}, 0},
-        {"a full shots folder", Folder::kShots, Room::kNone, {}, 1},
+        {"a full gallery", Folder::kGallery, Room::kNone, 0, 2, 0},
+        {"half a photo free", Folder::kGallery, Room::kHalfAPhoto, 0, 2, 0},
+        {"room for one photo", Folder::kGallery, Room::kOnePhoto, 1, 1, 0},
+        {"a full shots folder", Folder::kShots, Room::kNone, 0, 0, 1},
     };
     for (const RoomCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,24 +138,23 @@ TEST(PhotosOnAFullDisk, NothingPartialIsLeftAndTheFailureIsReported) {
             runLauncher(scriptedRunArguments(folder, kScript, {"--offline"}));
         EXPECT_EQ(run.exitStatus, c.exitStatus) << run.standardError;
 
-        const std::vector<std::string> reports =
-            pictureReports(readFile(folder / "data/host.jsonl"));
-        ASSERT_EQ(reports.size(), c.photosSaved.size()) << run.standardError;
-        std::vector<std::string> expectedEntries = {kFiller};
-        for (std::size_t i = 0; i < reports.size(); ++i) {
-            const std::string path = reports[i].substr(0, reports[i].rfind(':'));
-            const bool saved = reports[i].ends_with(":saved");
-            EXPECT_EQ(saved, c.photosSaved[i]) << reports[i];
-            if (saved) {
-                expectedEntries.push_back(std::filesystem::path(path).filename().string());
-                EXPECT_TRUE(engine::decodeImageFile(path).image) << path << " is whole";
-            }
+        const std::vector<std::string> lost = unsavedPictures(readFile(folder / "data/host.jsonl"));
+        EXPECT_EQ(lost.size(), c.photosLost) << run.standardError;
+        for (const std::string& path : lost) {
+            EXPECT_FALSE(std::filesystem::exists(path)) << path;
             const std::string line = "Capture: cannot save " + path + ": No space left on device";
-            EXPECT_EQ(run.standardOutput.find(line) != std::string::npos ||
-                          run.standardError.find(line) != std::string::npos,
-                      !saved)
+            EXPECT_NE((run.standardOutput + run.standardError).find(line), std::string::npos)
                 << line;
         }
+        std::vector<std::string> expectedEntries = {kFiller};
+        std::size_t saved = 0;
+        for (const std::filesystem::path& photo : sortedPictures(folder / "gallery")) {
+            if (photo.filename() == kEarlierPhoto) continue;
+            ++saved;
+            expectedEntries.push_back(photo.filename().string());
+            EXPECT_TRUE(engine::decodeImageFile(photo.string()).image) << photo << " is whole";
+        }
+        EXPECT_EQ(saved, c.photosSaved);
         if (c.folder == Folder::kGallery) {
             EXPECT_EQ(readFile(folder / (std::string("gallery/") + kEarlierPhoto)), earlierPhoto)
                 << "the earlier photo is untouched";

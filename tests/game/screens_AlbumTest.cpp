@@ -23,9 +23,10 @@ protected:
         gallery_ = testing_media::makeTempFolder("album");
         std::string listing;
         for (int i = kPhotoCount; i >= 1; --i) {
-            const std::string path = (gallery_ / ("plumcrest-" + std::to_string(i) + ".png")).string();
-            ASSERT_TRUE(engine::savePng(testing_media::solidImage(64, 48, {255, 0, 0, 255}), path,
-                                        false));
+            const std::string path =
+                (gallery_ / ("plumcrest-" + std::to_string(i) + ".png")).string();
+            ASSERT_TRUE(
+                engine::savePng(testing_media::solidImage(64, 48, {255, 0, 0, 255}), path, false));
             listing += path + (i > 1 ? "\n" : "");
             photos_.push_back(path);
         }
