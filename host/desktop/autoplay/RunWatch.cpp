@@ -1,10 +1,10 @@
 // The failure and screen watch shared by the monkey and the child-like player.
-#include "RunWatch.h"
+#include "autoplay/RunWatch.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "SceneInspection.h"
+#include "autoplay/SceneInspection.h"
 #include "engine/core/Director.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/scene/Scene.h"

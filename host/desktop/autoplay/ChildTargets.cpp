@@ -1,11 +1,11 @@
 // Finding the overlays and buttons the child-like player aims at, in the running scene.
-#include "ChildTargets.h"
+#include "autoplay/ChildTargets.h"
 
 #include <algorithm>
 
-#include "SceneInspection.h"
 #include "ads/PelkoHouseAdsX.h"
 #include "app/GameManager.h"
+#include "autoplay/SceneInspection.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"

@@ -1,5 +1,5 @@
 // Walks of the running scene's node tree shared by the monkey and the child-like player.
-#include "SceneInspection.h"
+#include "autoplay/SceneInspection.h"
 
 #include <cxxabi.h>
 
