@@ -34,7 +34,8 @@
 #include "InputScript.h"
 #include "JavaVirtualMachine.h"
 #include "ScriptRunner.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 #include "engine/platform/Arc4Random.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
@@ -47,7 +48,6 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Transitions.h"
 #include "host/NativeEntryPoints.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // without the button held is no touch, and an up without a down is dropped.
 #include "EngineInput.h"
 
-#include "engine/core/Director.h"
 #include "engine/core/KeypadDispatcher.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/director/Director.h"
 
 namespace launcher {
 namespace {

@@ -29,7 +29,7 @@
 #include "autoplay/Monkey.h"
 #include "config/PelkoGRPServer.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/Arc4Random.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"

@@ -9,7 +9,7 @@
 
 #include "autoplay/ChildTargets.h"
 #include "autoplay/SceneInspection.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "screens/BaseScene.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "autoplay/SceneInspection.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "host/NativeEntryPoints.h"
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "autoplay/SceneInspection.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Transitions.h"
 
 namespace launcher {
 namespace {
