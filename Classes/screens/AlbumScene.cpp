@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "app/GameManager.h"
-#include "engine/core/Director.h"
 #include "engine/core/Touch.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Transitions.h"
 #include "host/Host.h"
 #include "host/ScreenshotX.h"
 #include "screens/MainMenuScene.h"
