@@ -37,8 +37,11 @@ bool allDigits(std::string_view text) {
 
 // The writer's process id in `entryName` when it is "<baseName>.<pid>.<n>.tmp", else 0.
 pid_t writerOfTemporary(std::string_view baseName, std::string_view entryName) {
-    if (entryName.size() <= baseName.size() + 1 || !entryName.starts_with(baseName) ||
-        entryName[baseName.size()] != '.' || !entryName.ends_with(kTemporarySuffix))
+    // The shortest such name has a one-digit pid and number: "<baseName>.1.1.tmp".
+    constexpr std::size_t kShortestMiddle = 3;
+    if (entryName.size() < baseName.size() + 1 + kShortestMiddle + kTemporarySuffix.size() ||
+        !entryName.starts_with(baseName) || entryName[baseName.size()] != '.' ||
+        !entryName.ends_with(kTemporarySuffix))
         return 0;
     std::string_view middle = entryName.substr(baseName.size() + 1);
     middle.remove_suffix(kTemporarySuffix.size());
@@ -67,8 +70,9 @@ void removeLeftoversOfGoneWriters(const std::string& path) {
     std::error_code error;
     std::filesystem::directory_iterator entries(folderOf(path), error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        const std::filesystem::path& entry = entries->path();
-        const pid_t writer = writerOfTemporary(baseName, entry.filename().string());
+        const std::filesystem::path entry = entries->path();
+        const std::string entryName = entry.filename().string();
+        const pid_t writer = writerOfTemporary(baseName, entryName);
         if (writer > 0 && writer != ::getpid() && isProcessGone(writer)) ::unlink(entry.c_str());
     }
 }

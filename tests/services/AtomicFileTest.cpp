@@ -46,23 +46,27 @@ TEST(AtomicFileTest, ReplacesWholeOrNotAtAllWhateverLeftoversLieBeside) {
     const struct {
         const char* name;
         Leftover leftover;
-        bool writerGone;  // the leftover names a process that no longer runs
+        bool writerGone;           // the leftover names a process that no longer runs
+        const char* leftoverName;  // another name than "target.<writer>.1.tmp", when given
         bool targetInMissingFolder;
         engine::ReplaceOutcome outcome;
         bool leftoverRemains;
     } cases[] = {
-        {"nothing there", Leftover::kNone, true, false, engine::ReplaceOutcome::Replaced, false},
-        {"half a file from a crash", Leftover::kTornFile, true, false,
+        {"nothing there", Leftover::kNone, true, nullptr, false, engine::ReplaceOutcome::Replaced,
+         false},
+        {"half a file from a crash", Leftover::kTornFile, true, nullptr, false,
          engine::ReplaceOutcome::Replaced, false},
-        {"a live writer's file: kept", Leftover::kTornFile, false, false,
+        {"a live writer's file: kept", Leftover::kTornFile, false, nullptr, false,
          engine::ReplaceOutcome::Replaced, true},
-        {"a link to a file outside", Leftover::kLinkToOutside, true, false,
+        {"a link to a file outside", Leftover::kLinkToOutside, true, nullptr, false,
          engine::ReplaceOutcome::Replaced, false},
-        {"a link to nothing", Leftover::kDanglingLink, true, false,
+        {"a link to nothing", Leftover::kDanglingLink, true, nullptr, false,
          engine::ReplaceOutcome::Replaced, false},
-        {"a folder: left, the write goes on", Leftover::kFolder, true, false,
+        {"a folder: left, the write goes on", Leftover::kFolder, true, nullptr, false,
          engine::ReplaceOutcome::Replaced, true},
-        {"the target's folder missing: fails", Leftover::kNone, true, true,
+        {"an older build's fixed name: kept", Leftover::kTornFile, true, "target.tmp", false,
+         engine::ReplaceOutcome::Replaced, true},
+        {"the target's folder missing: fails", Leftover::kNone, true, nullptr, true,
          engine::ReplaceOutcome::NotCreated, false},
     };
     for (const auto& c : cases) {
@@ -72,7 +76,8 @@ TEST(AtomicFileTest, ReplacesWholeOrNotAtAllWhateverLeftoversLieBeside) {
         const std::string target =
             c.targetInMissingFolder ? dir.file("missing/target") : dir.write("target", "old");
         const std::string leftoverName =
-            "target." + (c.writerGone ? goneWriter() : liveWriter()) + ".1.tmp";
+            c.leftoverName ? c.leftoverName
+                           : "target." + (c.writerGone ? goneWriter() : liveWriter()) + ".1.tmp";
         const std::string leftover = dir.file(leftoverName);
         switch (c.leftover) {
             case Leftover::kNone:
