@@ -12,6 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "promo/HouseIconsBannerLayer.h"
+#include "promo/PlayGameScene.h"
+#include "safety/BackKeyOverlays.h"
 #include "safety/ExitGuard.h"
 
 namespace {
@@ -132,6 +134,8 @@ void PelkoHouseAdsX::PHA_showHouseInterstitialAd() {
 
     if (engine::Scene* host = shownScene()) attachInterstitial(host);
     updateNotificationNode();
+    // The back key closes the poster as its cross does.
+    BackKeyOverlays::opened(this, [this] { PHA_CrossClicked(nullptr); });
 }
 
 void PelkoHouseAdsX::attachInterstitial(engine::Scene* host) {
@@ -148,6 +152,7 @@ void PelkoHouseAdsX::attachInterstitial(engine::Scene* host) {
 }
 
 void PelkoHouseAdsX::PHA_hideHouseInterstitialAd() {
+    BackKeyOverlays::closed(this);
     if (interstitialBackground) {
         interstitialBackground->unregisterFromTouchDispatcher();
         interstitialBackground->removeFromParentAndCleanup(true);
@@ -179,9 +184,10 @@ void PelkoHouseAdsX::visit(engine::DrawList& list, const engine::AffineTransform
     engine::Scene* host = shownScene();
     if (!host) return;
     const engine::AffineTransform hostToWorld = host->nodeToWorldTransform();
-    // The icon strip was at the top edge first and promotes the same games: where it is
-    // shown the banner stays out of the scene, neither drawn over it nor taking its taps.
-    if (bannerMenu && HouseIconsBannerLayer::isShownIn(host)) {
+    // The icon strip was at the top edge first and promotes the same games, and the play
+    // scene's header is the top edge: where either is shown the banner stays out of the
+    // scene, neither drawn over it nor taking its taps.
+    if (bannerMenu && (HouseIconsBannerLayer::isShownIn(host) || PlayGameScene::isShownIn(host))) {
         if (bannerMenu->parent()) bannerMenu->removeFromParentAndCleanup(false);
     } else if (bannerMenu && bannerMenu->parent() != host) {
         bannerMenu->removeFromParentAndCleanup(false);

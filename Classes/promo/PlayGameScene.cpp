@@ -203,6 +203,14 @@ TouchTarget PlayGameScene::waitingFor() const {
     return TouchTarget::on(*playButton);
 }
 
+bool PlayGameScene::isShownIn(const engine::Node* scene) {
+    if (!scene) return false;
+    for (const engine::Node* layer : scene->children()) {
+        if (dynamic_cast<const PlayGameScene*>(layer)) return true;
+    }
+    return false;
+}
+
 void PlayGameScene::gameItemCallBack(engine::MenuItem* sender) {
     auto* record = sender ? gameItems->at<CrossPromo>(sender->tag()) : nullptr;
     if (!record) return;
