@@ -53,6 +53,10 @@ constexpr double kInBowlCentre = 0.5;  // the bowl's layers sit at its centre
 constexpr double kOverBowlX = 0.3, kOverBowlY = 0.65;
 constexpr double kNoodlesInBowlY = 0.2;
 constexpr double kSaladInBowlY = 0.25;
+// Landed, the piece lies in the pot's opening (of the pot), over the noodles and under
+// the broth, small enough to sit inside the rim.
+constexpr double kSaladInPotX = 0.63, kSaladInPotY = 0.56;
+constexpr float kSaladInPotScale = 0.6f;
 constexpr double kShakerTiltX = 0.15, kShakerSweepEndX = 0.35, kShakerTiltY = 0.65;
 constexpr double kParticlesStartX = 0.2, kParticlesEndX = 0.4, kParticlesY = 0.615;
 constexpr double kForkStirX = 0.25;
@@ -165,6 +169,12 @@ void NoodleMakerScene::addIngredients() {
     bowlNoodles1->setOpacity(0);
     bowlNoodles2 = bowlLayer(cookingBowl, kBowlNoodlesTopPicture);
     bowlNoodles2->setOpacity(0);
+    const engine::Size pot = cookingBowl->contentSize();
+    bowlSalad = spriteAt(cookingBowl, kSaladPiecePicture,
+                         engine::Point(static_cast<float>(pot.width * kSaladInPotX),
+                                       static_cast<float>(pot.height * kSaladInPotY)));
+    bowlSalad->setScale(kSaladInPotScale);
+    bowlSalad->setVisible(false);
     bowlWater = bowlLayer(cookingBowl, kBowlWaterPicture);
     startShimmer(bowlWater);
     noodleWater = bowlLayer(cookingBowl, kNoodleWaterPicture);
@@ -305,6 +315,9 @@ void NoodleMakerScene::onNoodelAdded() {
 }
 
 void NoodleMakerScene::onSaladAdded() {
+    // It has dropped behind the pot's front: from here it shows in the pot instead.
+    saladPiece->setVisible(false);
+    bowlSalad->setVisible(true);
     setTouchEnabled(true);
     armItem(pepperShaker, kPulseLowScale);
     showArrow(kPepperArrowX, kShakerArrowY);

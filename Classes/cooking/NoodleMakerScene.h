@@ -58,6 +58,7 @@ public:
     engine::Sprite* saltShaker = nullptr;
     engine::Sprite* pepperShaker = nullptr;
     engine::Sprite* saladPiece = nullptr;   // the piece that is added
+    engine::Sprite* bowlSalad = nullptr;    // the same piece shown in the pot once added
     engine::Sprite* bowlWater = nullptr;    // clear water, shimmering from the start
     engine::Sprite* noodleWater = nullptr;  // cloudy water that replaces it
     engine::Sprite* saladPlate = nullptr;   // pulses in the salad step

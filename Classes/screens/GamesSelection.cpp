@@ -32,7 +32,11 @@ constexpr double kCardSpacing = 1.05;  // of the next card's own width
 constexpr float kBobRisePoints = 20;   // the juice and cake cards bob this far up
 constexpr float kNoodlePulseHalfSeconds = 0.6f;
 constexpr float kNoodlePulseSmallScale = 0.94f;
-constexpr int kCardMenuZ = 150;
+// Under the chrome menu (z 100): its slide-out buttons hang over the cake card. Menus take
+// touches in the order they enter, lowest z first, so the cards also yield in priority to the
+// buttons drawn over them.
+constexpr int kCardMenuZ = 50;
+constexpr int kCardMenuTouchPriority = engine::Menu::kDefaultTouchPriority + 1;
 
 // --- Dishes and timings --------------------------------------------------------------------
 constexpr double kMoveInSeconds = 0.5;
@@ -100,6 +104,7 @@ void GamesSelection::addButtons() {
     engine::Menu* menu = engine::Menu::create({juice, noodle, cake});
     GameManager::sharedGameManager()->currentMenu = menu;
     menu->setPosition(0, 0);
+    menu->setHandlerPriority(kCardMenuTouchPriority);
     background->addChild(menu, kCardMenuZ);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameDifference.h"
 #include "cooking/JuiceMaking.h"
 #include "cooking/JuicePouringScene.h"
 #include "engine/base/RefPtr.h"
@@ -55,6 +56,28 @@ protected:
 
     JuiceMaking* scene_ = nullptr;
 };
+
+// The water jug shows empty once it has poured; in the jar, seen through its glass, both
+// the strawberries and the ice on them show on a drawn frame once the button is armed.
+TEST_F(JuiceMakingTest, TheJugEmptiesAndTheStrawberriesAndTheIceShowInTheJar) {
+    constexpr int kShownPixelsAtLeast = 300;
+    start();
+    auto jugPicture = [this] { return scene_->waterJug->texture()->sourcePath(); };
+    EXPECT_NE(jugPicture().find("jug.png"), std::string::npos) << jugPicture();
+    playUntilArmed(9);
+    EXPECT_NE(jugPicture().find("jug_empty.png"), std::string::npos) << jugPicture();
+    std::unique_ptr<engine::SdlRenderer> renderer =
+        engine::SdlRenderer::createHeadless(harness().winSize());
+    ASSERT_TRUE(renderer);
+    engine::Node* root = engine::Director::shared().runningScene();
+    for (engine::Sprite* ingredient : {scene_->strawberries, scene_->ice}) {
+        EXPECT_GE(
+            frame_difference::pixelsShownBy(*renderer, *root, *ingredient, *scene_->background,
+                                            scene_->juiceMachine->boundingBox()),
+            kShownPixelsAtLeast)
+            << (ingredient == scene_->ice ? "ice" : "strawberries");
+    }
+}
 
 TEST_F(JuiceMakingTest, LaysOutTheKitchenAndWaitsOneSecondBeforeTheFirstStep) {
     JuiceMaking* scene = start();

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "PicturePaint.h"
+#include "catalogue/BaseItem.h"
 #include "catalogue/Cupboard.h"
+#include "catalogue/DataProvider.h"
 #include "catalogue/Utencil.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
@@ -52,6 +55,10 @@ protected:
     // The picker of `count` records of `category` in a new running scene of a window of
     // `frame`, added as the kitchen adds it.
     PopupLayer* openPicker(const char* category, int count, engine::Size frame = {1024, 768}) {
+        return openPickerOf(catalogueOf(category, count), frame);
+    }
+    PopupLayer* openPickerOf(engine::Array* catalogue, engine::Size frame = {1024, 768}) {
+        const engine::RefPtr<engine::Array> kept = catalogue;  // past the director's reset
         engine::Director& director = harness().director();
         director.reset();
         director.setFrameSize(frame);
@@ -59,8 +66,8 @@ protected:
         callerMenu_->removeFromParent();
         engine::Scene* scene = engine::Scene::create();
         scene->addChild(callerMenu_.get());
-        PopupLayer* picker = PopupLayer::create(recorder_.get(), &ChoiceRecorder::chosen,
-                                                catalogueOf(category, count));
+        PopupLayer* picker =
+            PopupLayer::create(recorder_.get(), &ChoiceRecorder::chosen, catalogue);
         scene->addChild(picker, 25);
         harness().runScene(scene);
         return picker;
@@ -133,6 +140,49 @@ TEST_F(PickerTest, BoxesStandOnTheIntegerGridOfTheirCatalogueInAnAreaAsTallAsThe
 
 // A child's swipes, up and down, as far as a finger goes: the grid stays in sight, and
 // at the end of an upward swipe the last row shows whole.
+// Every catalogue's thumbnails, at their category's scale, lie on the white inside their
+// box: its 8 px lilac border is drawn 5 px in from the picture's edge, so the white starts
+// 9 px in. A thumbnail wider than that is cut by the border.
+TEST_F(PickerTest, EveryThumbnailLiesInsideItsBoxsBorder) {
+    constexpr float kWhiteInsetPixels = 9;
+    const std::pair<const char*, engine::Array* (*)()> catalogues[] = {
+        {"cupboards", &DataProvider::getCupboardData},
+        {"frames", &DataProvider::getFrameData},
+        {"ovens", &DataProvider::getOvenData},
+        {"utensils", &DataProvider::getUtencilsData},
+        {"wallpapers", &DataProvider::getWallpapersData},
+        {"windows", &DataProvider::getWindowsData},
+    };
+    for (const auto& [name, read] : catalogues) {
+        SCOPED_TRACE(name);
+        const engine::RefPtr<engine::Array> catalogue = read();  // kept past the frame run
+        PopupLayer* picker = openPickerOf(catalogue.get());
+        ASSERT_EQ(picker->itemButtons->count(), catalogue->count());
+        for (std::size_t i = 0; i < catalogue->count(); ++i) {
+            const std::string path = catalogue->at<BaseItem>(i)->getGridImageName()->text();
+            SCOPED_TRACE(path);
+            engine::MenuItem* button = box(picker, i);
+            // The box's own images come first, then the thumbnail.
+            ASSERT_FALSE(button->children().empty());
+            const engine::Node* thumbnail = button->children().back();
+            const engine::Image image = picture_paint::picture(path);
+            const picture_paint::PaintBounds paint = picture_paint::paintBounds(image);
+            // Box space, y up; the thumbnail is centred on its position.
+            const float scale = thumbnail->scaleX();
+            const Point at = thumbnail->position();
+            const float left = at.x + (paint.left - image.width / 2.0f) * scale;
+            const float right = at.x + (paint.right + 1 - image.width / 2.0f) * scale;
+            const float top = at.y + (image.height / 2.0f - paint.top) * scale;
+            const float bottom = at.y + (image.height / 2.0f - paint.bottom - 1) * scale;
+            const engine::Size boxSize = button->contentSize();
+            EXPECT_GE(left, kWhiteInsetPixels);
+            EXPECT_LE(right, boxSize.width - kWhiteInsetPixels);
+            EXPECT_GE(bottom, kWhiteInsetPixels);
+            EXPECT_LE(top, boxSize.height - kWhiteInsetPixels);
+        }
+    }
+}
+
 TEST_F(PickerTest, NoSwipeScrollsTheGridOutOfSight) {
     struct SwipeCase {
         const char* category;
