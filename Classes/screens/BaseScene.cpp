@@ -88,7 +88,6 @@ constexpr double kFrameFadeInSeconds = 1.0;
 constexpr float kFrameStartScale = 2.0f;
 
 // --- Photo ---------------------------------------------------------------------------------
-constexpr const char* kScreenshotName = "plumcrest";
 constexpr const char* kAssertSourcePath = "jni/Classes/BaseScene";
 
 engine::Size winSize() {
@@ -616,7 +615,7 @@ void BaseScene::onPhotoTaken() {
     Host::current().GA_sendEvent("Engagement", "Share", "Picture");
     const engine::Size window = winSize();
     PhotoContents::leaveOutAllButDishAndKitchen(*this);
-    ScreenshotX::saveScreenshotToGallery(kScreenshotName, static_cast<int>(window.width),
+    ScreenshotX::saveScreenshotToGallery(ScreenshotX::kPhotoName, static_cast<int>(window.width),
                                          static_cast<int>(window.height));
 }
 
