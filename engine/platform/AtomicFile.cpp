@@ -11,6 +11,8 @@
 #include <mutex>
 #include <set>
 
+#include "engine/platform/FileReplaceHook.h"
+
 namespace engine {
 namespace {
 
@@ -115,6 +117,7 @@ ReplaceOutcome writeTemporaryAndRename(const std::string& path, const std::strin
         return ReplaceOutcome::NotWritten;
     }
     syncDirectoryOf(path);
+    afterFileReplaced(path);
     return ReplaceOutcome::Replaced;
 }
 

@@ -1,0 +1,60 @@
+#include "WebOptions.h"
+
+#include <charconv>
+
+namespace web {
+namespace {
+
+bool parseUnsigned(const std::string& text, std::uint64_t max, std::uint64_t& value) {
+    const char* end = text.data() + text.size();
+    auto [last, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && last == end && !text.empty() && value <= max;
+}
+
+}  // namespace
+
+const char* adsModeName(AdsMode mode) {
+    switch (mode) {
+        case AdsMode::Fill:
+            return "fill";
+        case AdsMode::Fail:
+            return "fail";
+        case AdsMode::Off:
+            return "off";
+    }
+    return "fill";
+}
+
+ParsedWebOptions parseWebOptions(const std::vector<std::string>& arguments) {
+    ParsedWebOptions parsed;
+    WebOptions& options = parsed.options;
+    for (const std::string& argument : arguments) {
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const std::string value = equals == std::string::npos ? "" : argument.substr(equals + 1);
+        std::uint64_t number = 0;
+        if (name == "seed" && parseUnsigned(value, UINT32_MAX, number)) {
+            options.seed = static_cast<std::uint32_t>(number);
+        } else if (name == "ads" && (value == "fill" || value == "fail" || value == "off")) {
+            options.ads = value == "fill"   ? AdsMode::Fill
+                          : value == "fail" ? AdsMode::Fail
+                                            : AdsMode::Off;
+        } else if (name == "offline" && (value == "1" || value == "0")) {
+            options.offline = value == "1";
+        } else if (name == "server") {
+            options.serverUrl = value;
+        } else if (name == "script") {
+            options.scriptPath = value;
+        } else if ((name == "width" || name == "height") && parseUnsigned(value, 16384, number) &&
+                   number > 0) {
+            (name == "width" ? options.frameWidthPixels : options.frameHeightPixels) =
+                static_cast<int>(number);
+        } else {
+            parsed.error = "unknown or malformed page parameter \"" + argument + "\"";
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+}  // namespace web

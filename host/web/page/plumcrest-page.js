@@ -1,0 +1,211 @@
+// The page around the game: checks the page can run threads, reads the query, loads the
+// module with a progress bar, keeps the data folder in IndexedDB, lets sound start on the
+// first touch, keeps the back gesture and keys inside the game, and for scripted runs
+// sends shots and files to the dev server and sets window.plumcrestDone at the end.
+'use strict';
+(() => {
+  const kDataFolder = '/data';
+  const kScriptPath = '/script.txt';
+  // The dev server's upload paths (host/web/serve.py); a plain web server has none, and a
+  // child's run sends nothing.
+  const kShotUpload = 'dev/shot/';
+  const kFileUpload = 'dev/file/';
+  const kIsolationSentence =
+    'This page must be served with the headers Cross-Origin-Opener-Policy: same-origin and ' +
+    'Cross-Origin-Embedder-Policy: require-corp, which the game\'s threads need.';
+
+  const messageElement = document.getElementById('message');
+  const loadingElement = document.getElementById('loading');
+  const barElement = document.getElementById('loading-bar');
+  const canvas = document.getElementById('canvas');
+
+  const moments = {};
+  window.plumcrestMoments = moments;
+  window.plumcrestScenes = [];
+  window.plumcrestSceneTimes = [];
+  const moment = name => {
+    performance.mark('plumcrest-' + name);
+    moments[name] = performance.now();
+  };
+  const say = text => {
+    messageElement.textContent = text;
+    messageElement.hidden = false;
+    loadingElement.hidden = true;
+  };
+
+  if (!window.crossOriginIsolated || typeof SharedArrayBuffer === 'undefined') {
+    say(kIsolationSentence);
+    window.plumcrestBlocked = 'isolation';
+    return;
+  }
+
+  // An address from the query is taken only where it cannot send the game elsewhere: a
+  // script from this page's own origin, a server on this origin or on this machine.
+  const query = new URLSearchParams(location.search);
+  const sameOrigin = url => url.origin === location.origin;
+  const loopback = url => ['127.0.0.1', 'localhost', '[::1]'].includes(url.hostname);
+  const checkedUrl = (name, allowed) => {
+    const text = query.get(name);
+    if (text === null) return null;
+    let url;
+    try {
+      url = new URL(text, location.href);
+    } catch (error) {
+      return undefined;
+    }
+    if (!['http:', 'https:'].includes(url.protocol) || !allowed(url)) return undefined;
+    return url;
+  };
+  const scriptUrl = checkedUrl('script', sameOrigin);
+  const serverUrl = checkedUrl('server', url => sameOrigin(url) || loopback(url));
+  const refused = [['script', scriptUrl], ['server', serverUrl]].filter(([, url]) => url === undefined);
+  if (refused.length > 0) {
+    say('The page ignores its ' + refused.map(([name]) => name).join(' and ') +
+        ' parameter: only addresses on this site or on this computer are taken.');
+    window.plumcrestBlocked = 'parameters';
+    window.plumcrestDone = true;
+    return;
+  }
+  const scripted = scriptUrl !== null;
+  const arguments_ = [];
+  for (const name of ['seed', 'ads', 'offline']) {
+    if (query.has(name)) arguments_.push(name + '=' + query.get(name));
+  }
+  if (serverUrl) arguments_.push('server=' + serverUrl.href.replace(/\/$/, ''));
+  if (scripted) arguments_.push('script=' + kScriptPath);
+  const ratio = window.devicePixelRatio || 1;
+  arguments_.push('width=' + Math.round(innerWidth * ratio));
+  arguments_.push('height=' + Math.round(innerHeight * ratio));
+
+  // Uploads of a scripted run, awaited before it says it is done.
+  const uploads = [];
+  const upload = (path, body) => {
+    if (!scripted) return;
+    uploads.push(fetch(path, {method: 'POST', body}).catch(() => {}));
+  };
+
+  let module = null;
+  // One IndexedDB sync at a time; a change during a sync asks for one more after it.
+  const files = {
+    syncing: null,
+    again: false,
+    sync() {
+      if (this.syncing) {
+        this.again = true;
+        return this.syncing;
+      }
+      this.syncing = new Promise(resolve => module.FS.syncfs(false, error => {
+        if (error) console.warn('Plumcrest: saving the data folder failed', error);
+        resolve();
+      })).then(() => {
+        this.syncing = null;
+        if (this.again) {
+          this.again = false;
+          return this.sync();
+        }
+      });
+      return this.syncing;
+    },
+    async uploadAll() {
+      const names = module.FS.readdir(kDataFolder).filter(name => name !== '.' && name !== '..');
+      for (const name of names) {
+        const path = kDataFolder + '/' + name;
+        if (!module.FS.isFile(module.FS.stat(path).mode)) continue;
+        upload(kFileUpload + encodeURIComponent(name), module.FS.readFile(path));
+      }
+    },
+  };
+
+  const page = {
+    moment(name) {
+      moment(name);
+      if (name === 'first-frame') loadingElement.hidden = true;
+    },
+    scene(layers, gameSeconds) {
+      window.plumcrestScenes.push(layers);
+      window.plumcrestSceneTimes.push([gameSeconds, layers]);
+    },
+    shot(name, bytes) {
+      upload(kShotUpload + encodeURIComponent(name), bytes);
+    },
+    filesChanged() {
+      files.sync();
+    },
+    async scriptEnded(finished, reason) {
+      window.plumcrestResult = {finished, reason};
+      await files.sync();
+      if (scripted) await files.uploadAll();
+      await Promise.all(uploads);
+      window.plumcrestDone = true;
+      window.dispatchEvent(new Event('plumcrestdone'));
+    },
+    toggleFullscreen() {
+      if (document.fullscreenElement) {
+        document.exitFullscreen().catch(() => {});
+      } else {
+        document.documentElement.requestFullscreen().catch(() => {});
+      }
+    },
+  };
+
+  // Browsers start sound only from a user's gesture: the first touch, click or key resumes
+  // every audio context the module made.
+  const resumeSound = () => {
+    const sdl = module && module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state !== 'running') sdl.audioContext.resume();
+  };
+  for (const type of ['pointerdown', 'touchend', 'keydown']) {
+    window.addEventListener(type, resumeSound, {capture: true});
+  }
+
+  // The browser's back gesture stays in the game: one extra history entry, put back
+  // whenever it is used; the game's own back key is Escape or Backspace.
+  history.pushState({plumcrest: true}, '');
+  window.addEventListener('popstate', () => history.pushState({plumcrest: true}, ''));
+  window.addEventListener('keydown', event => {
+    if (['Backspace', 'Escape', 'F11'].includes(event.key)) event.preventDefault();
+  }, {capture: true});
+
+  document.getElementById('fullscreen').addEventListener('click', () => {
+    page.toggleFullscreen();
+    canvas.focus();
+  });
+
+  const progress = fraction => {
+    barElement.style.width = Math.round(Math.min(1, Math.max(0, fraction)) * 100) + '%';
+  };
+  moment('navigation-start');
+  createPlumcrest({
+    canvas,
+    arguments: arguments_,
+    plumcrestPage: page,
+    setStatus(text) {
+      const counts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+      if (counts) progress(Number(counts[1]) / Number(counts[2]));
+    },
+    preRun: [instance => {
+      module = instance;
+      instance.FS.mkdir(kDataFolder);
+      instance.FS.mount(instance.IDBFS, {}, kDataFolder);
+      instance.addRunDependency('plumcrest-data');
+      instance.FS.syncfs(true, error => {
+        if (error) console.warn('Plumcrest: the saved data folder could not be read', error);
+        instance.removeRunDependency('plumcrest-data');
+      });
+      if (scripted) {
+        instance.addRunDependency('plumcrest-script');
+        fetch(scriptUrl).then(response => {
+          if (!response.ok) throw new Error('HTTP ' + response.status);
+          return response.text();
+        }).then(text => {
+          instance.FS.writeFile(kScriptPath, text);
+        }).catch(error => {
+          console.warn('Plumcrest: the script could not be fetched', error);
+          instance.FS.writeFile(kScriptPath, 'quit # the script could not be fetched\n');
+        }).finally(() => instance.removeRunDependency('plumcrest-script'));
+      }
+    }],
+    print: text => console.log(text),
+    printErr: text => console.warn(text),
+  }).catch(error => say('The game could not start: ' + error));
+})();
