@@ -1,22 +1,12 @@
-// The Chartboost bridge's native half: each operation is one static call into the Java
-// half; each notification from Java goes to the delegate when one is set.
+// The Chartboost bridge's native half: each operation goes to the installed host (the JNI
+// backend calls the Java half); each notification from Java goes to the delegate when one
+// is set.
 #include "ads/ChartboostBridge.h"
 
 #include "engine/platform/JniLookup.h"
-#include "host/JavaStaticCall.h"
+#include "host/Host.h"
 
 namespace {
-
-constexpr const char* kTextSignature = "(Ljava/lang/String;)V";
-constexpr const char* kNoArgumentSignature = "()V";
-
-void callWithText(const char* method, const std::string& text) {
-    JavaStaticCall::callVoid(JavaStaticCall::kChartboostBridgeClass, method, kTextSignature, text);
-}
-
-void callWithoutArguments(const char* method) {
-    JavaStaticCall::callVoid(JavaStaticCall::kChartboostBridgeClass, method, kNoArgumentSignature);
-}
 
 template <typename Notify>
 void notifyDelegate(Notify notify) {
@@ -34,31 +24,31 @@ ChartboostBridge* ChartboostBridge::sharedChartboostBridge() {
 }
 
 void ChartboostBridge::setAppId(const std::string& appId) {
-    callWithText("setAppId", appId);
+    Host::current().CB_setAppId(appId);
 }
 
 void ChartboostBridge::setAppSignature(const std::string& appSignature) {
-    callWithText("setAppSignature", appSignature);
+    Host::current().CB_setAppSignature(appSignature);
 }
 
 void ChartboostBridge::startSession() {
-    callWithoutArguments("startSession");
+    Host::current().CB_startSession();
 }
 
 void ChartboostBridge::cacheInterstitial(const std::string& location) {
-    callWithText("cacheInterstitial", location);
+    Host::current().CB_cacheInterstitial(location);
 }
 
 void ChartboostBridge::showInterstitial(const std::string& location) {
-    callWithText("showInterstitial", location);
+    Host::current().CB_showInterstitial(location);
 }
 
 void ChartboostBridge::cacheMoreApps() {
-    callWithoutArguments("cacheMoreApps");
+    Host::current().CB_cacheMoreApps();
 }
 
 void ChartboostBridge::showMoreApps() {
-    callWithoutArguments("showMoreApps");
+    Host::current().CB_showMoreApps();
 }
 
 extern "C" {

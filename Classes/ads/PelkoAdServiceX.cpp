@@ -10,7 +10,7 @@
 #include "ads/NetworkAdObj.h"
 #include "engine/base/Log.h"
 #include "engine/platform/MessageBox.h"
-#include "host/JavaStaticCall.h"
+#include "host/Host.h"
 #include "host/PelkoReachabilityX.h"
 #include "promo/CrossPromoX.h"
 
@@ -255,16 +255,11 @@ void PelkoAdServiceX::configureDictionary(engine::Dictionary* placements) {
 // --- Host queries and reports ------------------------------------------------------------
 
 bool PelkoAdServiceX::PAS_checkNetworkAvailability() {
-    return PelkoReachabilityX::ReturnNetworkStatus() == PelkoReachabilityX::kNetworkPresent;
+    return Host::current().networkStatus() == PelkoReachabilityX::kNetworkPresent;
 }
 
 bool PelkoAdServiceX::PAS_isApplicationInstalled(const std::string& packageName) {
-    return isApplicationInstalledJNI(packageName);
-}
-
-bool isApplicationInstalledJNI(const std::string& packageName) {
-    return JavaStaticCall::callBoolean(JavaStaticCall::kAdsHandlerClass, "isApplicationInstalled",
-                                       "(Ljava/lang/String;)Z", packageName);
+    return Host::current().isApplicationInstalled(packageName);
 }
 
 void PelkoAdServiceX::PAS_signInStatus(int status) {

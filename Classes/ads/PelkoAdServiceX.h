@@ -163,5 +163,3 @@ private:
     // Reads the placement's list and index into the scratch fields; false without a list.
     bool readPlacement(const std::string& placement);
 };
-
-bool isApplicationInstalledJNI(const std::string& packageName);

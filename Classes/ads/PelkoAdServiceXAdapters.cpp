@@ -1,24 +1,17 @@
-// The ad service's network adapters: one small operation per network action, calling the
-// network's bridge with the game's identifiers from the build settings, or the house ads.
+// The ad service's network adapters: one small operation per network action, asking the
+// host for it with the game's identifiers from the build settings (through the network's
+// wrapper where that picks which arguments cross), or the house ads.
 // Adapters wired to nothing are the empty inline operations of the header.
 #include "ads/ChartboostBridge.h"
 #include "ads/PelkoAdServiceX.h"
 #include "ads/PelkoHouseAdsX.h"
 #include "ads/networks/AdColonyX.h"
 #include "ads/networks/AdMobX.h"
-#include "ads/networks/Airpush.h"
-#include "ads/networks/AppNextX.h"
-#include "ads/networks/FlurryX.h"
-#include "ads/networks/HeyZapX.h"
-#include "ads/networks/InMobiX.h"
 #include "ads/networks/LeadboltX.h"
-#include "ads/networks/MobileCoreX.h"
-#include "ads/networks/NativeXX.h"
 #include "ads/networks/PlayHavenX.h"
-#include "ads/networks/StartAppX.h"
-#include "ads/networks/VungleX.h"
 #include "app/BuildSettings.h"
 #include "engine/core/Director.h"
+#include "host/Host.h"
 
 namespace {
 
@@ -62,31 +55,31 @@ void PelkoAdServiceX::PAS_HA_HideHouseAdBanner() {
 // --- Networks ----------------------------------------------------------------------------
 
 void PelkoAdServiceX::PAS_FR_InitInterstitial() {
-    FlurryX::initializeAds();
-    FlurryX::fetchAdsForSpace(kFlurryAdSpace);
+    Host::current().FL_initializeAds();
+    Host::current().FL_fetchAdsForSpace(kFlurryAdSpace);
 }
 
 void PelkoAdServiceX::PAS_FR_ShowInterstitial() {
-    FlurryX::displayAdsForSpace(kFlurryAdSpace);
+    Host::current().FL_displayAdsForSpace(kFlurryAdSpace);
 }
 
 void PelkoAdServiceX::PAS_LB_InitBanner() {
     LeadboltX::sharedLeadboltX();
-    LeadboltX::startAds(BuildSettings::kLeadboltBannerSectionId);
+    Host::current().LB_startAds(BuildSettings::kLeadboltBannerSectionId);
 }
 
 void PelkoAdServiceX::PAS_LB_HideBanner() {
-    LeadboltX::hideBannerAds();
+    Host::current().LB_hideBannerAds();
 }
 
 void PelkoAdServiceX::PAS_LB_StartNotificationAds() {
     LeadboltX::sharedLeadboltX();
-    LeadboltX::startNotificationAds(BuildSettings::kLeadboltPushNotificationSectionId);
+    Host::current().LB_startNotificationAds(BuildSettings::kLeadboltPushNotificationSectionId);
 }
 
 void PelkoAdServiceX::PAS_LB_StartAppWallAds() {
     LeadboltX::sharedLeadboltX();
-    LeadboltX::startAppWallAds(BuildSettings::kLeadboltAppWallSectionId);
+    Host::current().LB_startAppWallAds(BuildSettings::kLeadboltAppWallSectionId);
 }
 
 void PelkoAdServiceX::PAS_IM_InitBanner() {
@@ -101,12 +94,12 @@ void PelkoAdServiceX::PAS_IM_InitBanner() {
     } else {
         return;  // no InMobi banner fits a screen this low
     }
-    InMobiX::IM_initBanenr(BuildSettings::kInMobiPropertyId, static_cast<int>(slot));
+    Host::current().IM_initBanner(BuildSettings::kInMobiPropertyId, static_cast<int>(slot));
 }
 
 void PelkoAdServiceX::PAS_IM_InitInterstitial() {
-    InMobiX::IM_initInterstitial(BuildSettings::kInMobiPropertyId,
-                                 static_cast<int>(BuildSettings::kInMobiInterstitialSlot));
+    Host::current().IM_initInterstitial(BuildSettings::kInMobiPropertyId,
+                                        static_cast<int>(BuildSettings::kInMobiInterstitialSlot));
 }
 
 void PelkoAdServiceX::PAS_PH_InitInterstitial() {
@@ -115,20 +108,20 @@ void PelkoAdServiceX::PAS_PH_InitInterstitial() {
 }
 
 void PelkoAdServiceX::PAS_HZ_InitInterstitial() {
-    HeyZapX::HZ_InitInterstitial(kMainMenuPlacement,
-                                 static_cast<int>(BuildSettings::kHeyzapPublisherNumber));
+    Host::current().HZ_InitInterstitial(kMainMenuPlacement,
+                                        static_cast<int>(BuildSettings::kHeyzapPublisherNumber));
 }
 
 void PelkoAdServiceX::PAS_HZ_ShowInterstitial() {
-    HeyZapX::HZ_ShowInterstitial(kMainMenuPlacement);
+    Host::current().HZ_ShowInterstitial(kMainMenuPlacement);
 }
 
 void PelkoAdServiceX::PAS_HZ_InitIncentiveAd() {
-    HeyZapX::HZ_InitIncentiveAd();
+    Host::current().HZ_InitIncentiveAd();
 }
 
 void PelkoAdServiceX::PAS_HZ_ShowIncentiveAd() {
-    HeyZapX::HZ_ShowIncentiveAd();
+    Host::current().HZ_ShowIncentiveAd();
 }
 
 void PelkoAdServiceX::PAS_CB_Init() {
@@ -159,39 +152,39 @@ void PelkoAdServiceX::PAS_AC_Init() {
 }
 
 void PelkoAdServiceX::PAS_AN_InitInterstitial() {
-    AppNextX::AN_initInterstial();
+    Host::current().AN_initInterstial();
 }
 
 void PelkoAdServiceX::PAS_AN_ShowInterstitial() {
-    AppNextX::AN_presentInterstial();
+    Host::current().AN_presentInterstial();
 }
 
 void PelkoAdServiceX::PAS_NX_FetchNativeXAd(const std::string& placement) {
-    NativeXX::NX_fetchNativeXAd(placement);
+    Host::current().NX_fetchNativeXAd(placement);
 }
 
 void PelkoAdServiceX::PAS_NX_ShowNativeXAd(const std::string& placement) {
-    NativeXX::NX_showNativeXAd(placement);
+    Host::current().NX_showNativeXAd(placement);
 }
 
 void PelkoAdServiceX::PAS_MC_showStickeez() {
-    MobileCoreX::MC_showStickeez();
+    Host::current().MC_showStickeez();
 }
 
 void PelkoAdServiceX::PAS_MC_ShowInterstitial() {
-    MobileCoreX::MC_presentInterstial();
+    Host::current().MC_presentInterstial();
 }
 
 void PelkoAdServiceX::PAS_SA_InitInterstitial() {
-    StartAppX::SA_initInterstial();
+    Host::current().SA_initInterstial();
 }
 
 void PelkoAdServiceX::PAS_SA_ShowInterstitial() {
-    StartAppX::SA_presentInterstial();
+    Host::current().SA_presentInterstial();
 }
 
 void PelkoAdServiceX::PAS_AM_ShowInterstitial() {
-    AdMobX::AM_presentInterstial();
+    Host::current().AM_presentInterstial();
 }
 
 void PelkoAdServiceX::PAS_AM_InitBanner() {
@@ -199,25 +192,25 @@ void PelkoAdServiceX::PAS_AM_InitBanner() {
 }
 
 void PelkoAdServiceX::PAS_AM_HideBanner() {
-    AdMobX::AM_hideBanner();
+    Host::current().AM_hideBanner();
 }
 
 void PelkoAdServiceX::PAS_VG_Init() {
-    VungleX::initialize(BuildSettings::kVungleAppId);
+    Host::current().VG_initialize(BuildSettings::kVungleAppId);
 }
 
 void PelkoAdServiceX::PAS_VG_PlayVideoAd() {
-    VungleX::playVideoAd();
+    Host::current().VG_playVideoAd();
 }
 
 void PelkoAdServiceX::PAS_VG_PlayIncentiveVideoAd() {
-    VungleX::playIncentivizedVungleAd();
+    Host::current().VG_playIncentivizedAd();
 }
 
 void PelkoAdServiceX::PAS_AP_StartAllAds() {
-    Airpush::startAirpushAllAds();
+    Host::current().AP_startAllAds();
 }
 
 void PelkoAdServiceX::PAS_AP_StartInterstitial() {
-    Airpush::startAirpushSmartAds();
+    Host::current().AP_startSmartAds();
 }

@@ -7,7 +7,7 @@
 #include "app/GameManager.h"
 #include "config/PelkoGRPServer.h"
 #include "engine/base/Log.h"
-#include "host/GoogleAnalyticsX.h"
+#include "host/Host.h"
 
 namespace {
 
@@ -143,8 +143,8 @@ const char* categoryFor(const std::string& placement) {
 
 void sendInterstitialEvent(const std::string& placement, const char* action,
                            const char* labelPrefix, int network) {
-    GoogleAnalyticsX::GA_sendEvent(categoryFor(placement), action,
-                                   std::string(labelPrefix) + Service::getNetworkName(network));
+    Host::current().GA_sendEvent(categoryFor(placement), action,
+                                 std::string(labelPrefix) + Service::getNetworkName(network));
 }
 
 void logInterstitial(const char* method, const char* word, const std::string& placement) {
@@ -246,8 +246,8 @@ void PelkoAdServiceX::PAS_InitBanner() {
     if (!showAds) return;
     const int entry = currentBannerEntry();
     if (!isBannerEntryServed(entry)) return;
-    GoogleAnalyticsX::GA_sendEvent(kCategoryMonetization, kActionRequested,
-                                   std::string("Banner_Requested_") + getNetworkName(entry));
+    Host::current().GA_sendEvent(kCategoryMonetization, kActionRequested,
+                                 std::string("Banner_Requested_") + getNetworkName(entry));
     const BannerRoute* route = bannerRouteOf(entry);
     if (!route || !route->logsInit) return;
     logBanner("Init", entry);

@@ -5,6 +5,7 @@
 
 #include <climits>
 
+#include "app/ShownScene.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/scene/MenuItemImage.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/Sprite.h"
 #include "promo/HouseIconsBannerLayer.h"
 #include "safety/ExitGuard.h"
-#include "screens/ShownScene.h"
 
 namespace {
 

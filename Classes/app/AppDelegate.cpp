@@ -8,7 +8,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/render/DrawingSurface.h"
 #include "engine/render/TextureCache.h"
-#include "host/GoogleAnalyticsX.h"
+#include "host/Host.h"
 #include "promo/CrossPromoX.h"
 #include "screens/MainMenuScene.h"
 #include "screens/ScenePictures.h"
@@ -38,7 +38,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Our director draws no statistics overlay and keeps no depth buffer, so there is
     // nothing to switch off for them.
 
-    GoogleAnalyticsX::GA_initServices(BuildSettings::kAnalyticsTrackingId);
+    Host::current().GA_initServices(BuildSettings::kAnalyticsTrackingId);
     director.setAnimationInterval(kAnimationIntervalSeconds);
 
     // Their pictures decode on worker threads while the main menu and the splash are made.

@@ -12,6 +12,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/SettingsStore.h"
 #include "host/GameCenter.h"
+#include "host/Host.h"
 #include "promo/CrossPromoX.h"
 
 namespace {
@@ -107,7 +108,7 @@ void GameManager::initiatePelkoGRPSDK() {
     // Neither the address nor the token is ever logged.
     std::string email;
     std::string token;
-    if (GameCenter::isSignedIn()) {
+    if (Host::current().GC_isSignedIn()) {
         email = GameCenter::getUserEmailAddress();
         token = GameCenter::getUserGPAuthToken();
     }

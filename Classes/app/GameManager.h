@@ -42,15 +42,18 @@ public:
     // and token go out as empty texts.
     void initiatePelkoGRPSDK();
 
-    int publisherBrand = 0;                        // 1 = Pelko, 2 = Kokomalu splash and screens
-    int orientation = 0;                           // 2 = landscape, else portrait
-    int iconsBannerPosition = 0;                   // 1 = icon banner at the top, else at the bottom
-    bool showIconsBanner = false;                  // whether setBackground adds the icon banner
-    bool isServiceRequestPending = false;          // the configuration request is still to be made
-    bool isAfterFirstSession = false;              // result of checkAfterFisrtSession
-    bool isRateUsDecided = false;                  // launchRateUsAutoPopUp has decided in this run
-    engine::Menu* currentMenu = nullptr;           // the current screen's button menu; weak
-    int selectedGame = 0;                          // 1 = juice, 2 = noodles, 3 = cake
+    int publisherBrand = 0;                // 1 = Pelko, 2 = Kokomalu splash and screens
+    int orientation = 0;                   // 2 = landscape, else portrait
+    int iconsBannerPosition = 0;           // 1 = icon banner at the top, else at the bottom
+    bool showIconsBanner = false;          // whether setBackground adds the icon banner
+    bool isServiceRequestPending = false;  // the configuration request is still to be made
+    bool isAfterFirstSession = false;      // result of checkAfterFisrtSession
+    bool isRateUsDecided = false;          // launchRateUsAutoPopUp has decided in this run
+    engine::Menu* currentMenu = nullptr;   // the current screen's button menu; weak
+    // The values of `selectedGame`; the numbers are the ones the dish cards have always
+    // written, which the launcher's autoplayers and the tests read as plain ints.
+    enum Dish : int { kNoDish = 0, kJuiceGame = 1, kNoodleGame = 2, kCakeGame = 3 };
+    int selectedGame = kNoDish;                    // a Dish: the dish chosen last
     static constexpr int kEndGameSceneMarker = 4;  // currentScene on the end-of-game scene
     static constexpr int kOtherSceneMarker = -1;   // currentScene on every other screen
     int currentScene = 0;                          // one of the two markers; 0 before any

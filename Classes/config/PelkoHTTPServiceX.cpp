@@ -17,6 +17,7 @@
 #include "config/FileOperation.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
+#include "host/Host.h"
 #include "host/PelkoReachabilityX.h"
 #include "promo/CrossPromo.h"
 
@@ -130,7 +131,7 @@ PelkoServiceDelegate* PelkoHTTPServiceX::getDelagate() {
 
 void PelkoHTTPServiceX::makeGameImplementationCall(const std::string& key, const std::string& email,
                                                    const std::string& token) {
-    if (PelkoReachabilityX::ReturnNetworkStatus() != PelkoReachabilityX::kNetworkPresent) {
+    if (Host::current().networkStatus() != PelkoReachabilityX::kNetworkPresent) {
         getGameImplementationFromFile(kBothParts);
         return;
     }

@@ -11,7 +11,8 @@
 class CakeMaker : public BaseScene {
 public:
     // The values of `step`, in the order the child meets them.
-    enum Step {
+    enum Step : int {
+        kNoStep = 0,  // before the milk is armed
         kFlourStep = 1,
         kHoneyStep = 2,
         kMilkStep = 3,
@@ -79,7 +80,7 @@ public:
     engine::Sprite* batter1 = nullptr;  // batter stages, children of bowlBack
     engine::Sprite* batter2 = nullptr;
     engine::Sprite* batter3 = nullptr;
-    int step = 0;
+    Step step = kNoStep;
 
 protected:
     ~CakeMaker() override = default;

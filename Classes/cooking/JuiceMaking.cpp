@@ -64,12 +64,6 @@ constexpr int kMachineZ = 1;
 constexpr int kButtonMenuZ = 1;
 constexpr int kParticlesZ = 0;
 
-// --- Steps ---------------------------------------------------------------------------
-constexpr int kWaterStep = 6;
-constexpr int kStrawberryStep = 7;
-constexpr int kIceStep = 8;
-constexpr int kButtonStep = 9;
-
 // --- Timing (seconds) and motion -----------------------------------------------------
 constexpr double kStartupDelay = 1.0;
 constexpr double kWaterPromptDelay = 1.0;

@@ -11,6 +11,16 @@
 
 class JuiceMaking : public BaseScene {
 public:
+    // The values of `step`, in the order the child meets them. The numbers go on from the
+    // kitchen's own steps, as they always have; tests read them as plain ints.
+    enum Step : int {
+        kNoStep = 0,  // before the water is armed
+        kWaterStep = 6,
+        kStrawberryStep = 7,
+        kIceStep = 8,
+        kButtonStep = 9
+    };
+
     static JuiceMaking* create();
     // A new layer wrapped in an engine scene, with the device keys on.
     static engine::Scene* scene();
@@ -53,7 +63,7 @@ public:
     engine::MenuItem* machineButton = nullptr;      // pressed in the last step
     engine::ProgressTimer* waterFill = nullptr;     // child of juiceMachine
     bool isMachineRunning = false;
-    int step = 0;  // 6 water, 7 strawberries, 8 ice, 9 button
+    Step step = kNoStep;
 
 protected:
     ~JuiceMaking() override = default;

@@ -62,10 +62,6 @@ constexpr float kGlassButtonScale = 0.7f;
 constexpr std::size_t kFrontGlass = 2;  // stands before the other two
 constexpr float kGlassShadowScale = 0.85f;
 
-// --- Steps ---------------------------------------------------------------------------
-constexpr int kJugStep = 6;
-constexpr int kDoneStep = -1;  // a step number, not the scene marker
-
 // --- Timing (seconds) and motion -----------------------------------------------------
 constexpr double kStartupDelay = 1.0;
 constexpr double kJugSlideInSeconds = 0.7;

@@ -12,6 +12,10 @@
 
 class JuicePouringScene : public BaseScene {
 public:
+    // The values of `step`: the jug's step goes on from the first juice scene's numbers, and
+    // the pour over is -1 (a step number, not the game manager's scene marker).
+    enum Step : int { kNoStep = 0, kJugStep = 6, kDoneStep = -1 };
+
     static JuicePouringScene* create();
     // A new layer wrapped in an engine scene, with the device keys on.
     static engine::Scene* scene();
@@ -44,7 +48,7 @@ public:
     engine::Menu* glassesMenu = nullptr;           // disabled until the pour is over
     engine::MenuItem* frontGlassButton = nullptr;  // the glass offered to a hesitant child
     engine::ProgressTimer* juiceFill = nullptr;    // child of servingGlass
-    int step = 0;                                  // 6 until the jug is tapped, then -1
+    Step step = kNoStep;
 
 protected:
     ~JuicePouringScene() override = default;

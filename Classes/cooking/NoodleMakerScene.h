@@ -38,12 +38,15 @@ public:
     void addSaltParticlesNoodels();
     void onSaltAdded();
 
-    // Steps in the order they are taken: 1, 2, 4, 3, 5.
-    static constexpr int kNoodleStep = 1;
-    static constexpr int kSaladStep = 2;
-    static constexpr int kSaltStep = 3;
-    static constexpr int kPepperStep = 4;
-    static constexpr int kStirStep = 5;
+    // The values of `step`, taken in the order 1, 2, 4, 3, 5.
+    enum Step : int {
+        kNoStep = 0,  // before the noodles are armed
+        kNoodleStep = 1,
+        kSaladStep = 2,
+        kSaltStep = 3,
+        kPepperStep = 4,
+        kStirStep = 5
+    };
 
     // Nodes are weak: the scene graph owns them.
     engine::Sprite* fork = nullptr;          // hidden off-screen until the stirring step
@@ -58,9 +61,9 @@ public:
     engine::Sprite* bowlWater = nullptr;    // clear water, shimmering from the start
     engine::Sprite* noodleWater = nullptr;  // cloudy water that replaces it
     engine::Sprite* saladPlate = nullptr;   // pulses in the salad step
-    int step = 0;                           // 0 until the first step is armed
-    int stirCount = 0;                      // counted fork moves, kept across strokes
-    bool isStirring = false;                // a touch that began on the fork is stirring
+    Step step = kNoStep;
+    int stirCount = 0;        // counted fork moves, kept across strokes
+    bool isStirring = false;  // a touch that began on the fork is stirring
 
 protected:
     ~NoodleMakerScene() override = default;

@@ -1,13 +1,15 @@
 // Posts a story with the latest saved picture through the Java host.
-// Each operation forwards to its bridge function, which calls the host with one static
-// call; a host without the method leaves it without effect (false, for queries).
+// Each operation forwards to the installed host (host/Host.h); a host without the method
+// leaves it without effect.
 #pragma once
 
 #include <string>
 
-void FB_postStoryjni(const std::string& text);
+#include "host/Host.h"
 
 class FacebookX {
 public:
-    static void FB_postWithLatestImage(const std::string& text) { return FB_postStoryjni(text); }
+    static void FB_postWithLatestImage(const std::string& text) {
+        Host::current().FB_postStory(text);
+    }
 };

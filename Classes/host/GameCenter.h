@@ -1,47 +1,37 @@
 // Google Play Games in the Java host: sign-in, the player's e-mail address and auth
 // token, achievements and leaderboards.
-// Each operation forwards to its bridge function, which calls the host with one static
-// call; a host without the method leaves it without effect (false, for queries).
+// Each operation forwards to the installed host (host/Host.h); a host without the method
+// leaves it without effect (false, for queries).
 #pragma once
 
 #include <jni.h>
 
 #include <string>
 
-void loginJni();
-void signInJni();
-void signOutJni();
-bool isSignedInJni();
-const std::string& getUserEmailAddressJni();
-const std::string& getUserGPTokenJni();
-bool showAchievementsJni();
-void postAchievementJni(const std::string& achievementId, int value);
-void clearAllAchievementsJni();
-bool showScoresJni();
-void postScoreJni(const std::string& leaderboardId, int score);
-void clearAllScoresJni();
-bool isGameApplicationInstalledJNI(const std::string& packageName);
+#include "host/Host.h"
 
 class GameCenter {
 public:
-    static void login() { return loginJni(); }
-    static void signIn() { return signInJni(); }
-    static void signOut() { return signOutJni(); }
-    static bool isSignedIn() { return isSignedInJni(); }
-    static const std::string& getUserEmailAddress() { return getUserEmailAddressJni(); }
-    static const std::string& getUserGPAuthToken() { return getUserGPTokenJni(); }
-    static bool showAchievements() { return showAchievementsJni(); }
+    static void login() { return Host::current().GC_login(); }
+    static void signIn() { return Host::current().GC_signIn(); }
+    static void signOut() { return Host::current().GC_signOut(); }
+    static bool isSignedIn() { return Host::current().GC_isSignedIn(); }
+    // The host's text, or one space when it has none; valid until the next call of the
+    // same query.
+    static const std::string& getUserEmailAddress();
+    static const std::string& getUserGPAuthToken();
+    static bool showAchievements() { return Host::current().GC_showAchievements(); }
     static void postAchievement(const std::string& achievementId, int value) {
-        return postAchievementJni(achievementId, value);
+        return Host::current().GC_postAchievement(achievementId, value);
     }
-    static void clearAllAchievements() { return clearAllAchievementsJni(); }
-    static bool showScores() { return showScoresJni(); }
+    static void clearAllAchievements() { return Host::current().GC_clearAllAchievements(); }
+    static bool showScores() { return Host::current().GC_showScores(); }
     static void postScore(const std::string& leaderboardId, int score) {
-        return postScoreJni(leaderboardId, score);
+        return Host::current().GC_postScore(leaderboardId, score);
     }
-    static void clearAllScores() { return clearAllScoresJni(); }
+    static void clearAllScores() { return Host::current().GC_clearAllScores(); }
     static bool isGameInstalled(const std::string& packageName) {
-        return isGameApplicationInstalledJNI(packageName);
+        return Host::current().GC_isGameInstalled(packageName);
     }
 };
 

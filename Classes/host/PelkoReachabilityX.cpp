@@ -1,8 +1,8 @@
-// The reachability query, made directly without a separate bridge function.
+// Reachability as the host reports it.
 #include "host/PelkoReachabilityX.h"
 
-#include "host/JavaStaticCall.h"
+#include "host/Host.h"
 
 int PelkoReachabilityX::ReturnNetworkStatus() {
-    return JavaStaticCall::callInt(JavaStaticCall::kAdsHandlerClass, "NetworkIsPresent", "()I");
+    return Host::current().networkStatus();
 }

@@ -1,15 +1,14 @@
 // Asks the Java host to let the player rate the app, now or when it judges best.
-// Each operation forwards to its bridge function, which calls the host with one static
-// call; a host without the method leaves it without effect (false, for queries).
+// Each operation forwards to the installed host (host/Host.h); a host without the method
+// leaves it without effect.
 #pragma once
 
 #include <string>
 
-void rateAppJNI(const std::string& text);
-void autoRateAppJNI(const std::string& text);
+#include "host/Host.h"
 
 class RateX {
 public:
-    static void rateApp(const std::string& text) { return rateAppJNI(text); }
-    static void autoRateApp(const std::string& text) { return autoRateAppJNI(text); }
+    static void rateApp(const std::string& text) { Host::current().rateApp(text); }
+    static void autoRateApp(const std::string& text) { Host::current().autoRateApp(text); }
 };

@@ -1,15 +1,11 @@
-// Asks the Java host to save the frame on screen to the device gallery.
-// Each operation forwards to its bridge function, which calls the host with one static
-// call; a host without the method leaves it without effect (false, for queries).
+// Asks the host to save the frame on screen to the device gallery.
 #pragma once
 
 #include <string>
 
-void saveScreenshotToGalleryJNI(const std::string& name, int width, int height);
-
 class ScreenshotX {
 public:
-    static void saveScreenshotToGallery(const std::string& name, int width, int height) {
-        return saveScreenshotToGalleryJNI(name, width, height);
-    }
+    // Forwards to the installed host (host/Host.h); a host without the method leaves it
+    // without effect.
+    static void saveScreenshotToGallery(const std::string& name, int width, int height);
 };

@@ -1,18 +1,17 @@
 // Sharing and the newsletter sign-up through the Java host.
-// Each operation forwards to its bridge function, which calls the host with one static
-// call; a host without the method leaves it without effect (false, for queries).
+// Each operation forwards to the installed host (host/Host.h); a host without the method
+// leaves it without effect.
 #pragma once
 
 #include <string>
 
-void viralShareJNI(const std::string& first, const std::string& second, const std::string& third);
-void viralNewsletterJNI();
+#include "host/Host.h"
 
 class ViralX {
 public:
     static void viralShare(const std::string& first, const std::string& second,
                            const std::string& third) {
-        return viralShareJNI(first, second, third);
+        Host::current().viralShare(first, second, third);
     }
-    static void viralNewsletter() { return viralNewsletterJNI(); }
+    static void viralNewsletter() { Host::current().viralNewsletter(); }
 };

@@ -14,7 +14,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Transitions.h"
-#include "host/GoogleAnalyticsX.h"
+#include "host/Host.h"
 #include "screens/ActionsManager.h"
 #include "screens/GamesSelection.h"
 #include "screens/MainMenuScene.h"
@@ -104,7 +104,7 @@ GameManager* gameManager() {
 }
 
 void sendButtonEvent(const std::string& label) {
-    GoogleAnalyticsX::GA_sendEvent(kEventCategory, kEventAction, label);
+    Host::current().GA_sendEvent(kEventCategory, kEventAction, label);
 }
 
 void setCurrentMenuEnabled(bool enabled) {
@@ -130,7 +130,7 @@ bool DecorationScene::init() {
 bool DecorationScene::init(Kitchen kitchen) {
     // The base initialiser would switch the keypad on; the back key does nothing here.
     if (!engine::Layer::init()) return false;
-    GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
+    Host::current().GA_sendScreenMeasurement(kScreenName);
     setContents();
     SoundManager::sharedSoundManager()->playBackgroundMusic(kBackgroundMusic);
 

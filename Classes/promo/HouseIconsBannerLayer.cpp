@@ -10,7 +10,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
-#include "host/GoogleAnalyticsX.h"
+#include "host/Host.h"
 #include "promo/CrossPromo.h"
 #include "safety/ExitGuard.h"
 
@@ -131,14 +131,14 @@ bool HouseIconsBannerLayer::isShownIn(const engine::Node* scene) {
 void HouseIconsBannerLayer::gameItemCallBack(engine::MenuItem* sender) {
     auto* record = sender ? gameItems->at<CrossPromo>(sender->tag()) : nullptr;
     if (!record) return;
-    GoogleAnalyticsX::GA_sendEvent(kCategory, kAppAction, text(record->getPackageName()));
+    Host::current().GA_sendEvent(kCategory, kAppAction, text(record->getPackageName()));
     ExitGuard::openURL(text(record->getMarketUrl()));
 }
 
 void HouseIconsBannerLayer::publisherURLCallBack() {
     const bool kokomalu = GameManager::sharedGameManager()->publisherBrand == kKokomaluBrand;
     const std::string publisher = kokomalu ? "Kokomalu Games" : "Pelko Apps";
-    GoogleAnalyticsX::GA_sendEvent(kCategory, kPublisherAction, publisher);
+    Host::current().GA_sendEvent(kCategory, kPublisherAction, publisher);
     engine::RefPtr<engine::String> url =
         engine::String::createWithFormat(kPublisherSearchFormat, publisher.c_str());
     ExitGuard::openURL(url->text());

@@ -14,7 +14,7 @@
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transitions.h"
-#include "host/GoogleAnalyticsX.h"
+#include "host/Host.h"
 #include "promo/CrossPromo.h"
 #include "safety/ExitGuard.h"
 
@@ -91,7 +91,7 @@ bool PlayGameScene::init() {
 }
 
 void PlayGameScene::setContents() {
-    GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
+    Host::current().GA_sendScreenMeasurement(kScreenName);
     GameManager* manager = GameManager::sharedGameManager();
     setBackground(backdrop(manager->publisherBrand, manager->orientation));
     setPlayGame();
@@ -191,7 +191,7 @@ void PlayGameScene::moveToNextScene() {
     // A second press during the fade would put the menu into a second scene.
     if (!nextScene || isLeaving) return;
     isLeaving = true;
-    GoogleAnalyticsX::GA_sendEvent(kCategory, "Scene>PlayNow", "Clicked");
+    Host::current().GA_sendEvent(kCategory, "Scene>PlayNow", "Clicked");
     engine::Scene* menuScene = engine::Scene::create();
     menuScene->addChild(nextScene.get());
     engine::Director::shared().replaceScene(
@@ -206,6 +206,6 @@ TouchTarget PlayGameScene::waitingFor() const {
 void PlayGameScene::gameItemCallBack(engine::MenuItem* sender) {
     auto* record = sender ? gameItems->at<CrossPromo>(sender->tag()) : nullptr;
     if (!record) return;
-    GoogleAnalyticsX::GA_sendEvent(kCategory, "Scene>MarketAppURL", text(record->getPackageName()));
+    Host::current().GA_sendEvent(kCategory, "Scene>MarketAppURL", text(record->getPackageName()));
     ExitGuard::openURL(text(record->getMarketUrl()));
 }

@@ -6,11 +6,10 @@
 #include <utility>
 
 #include "ads/PelkoAdServiceX.h"
+#include "app/ShownScene.h"
 #include "engine/base/RefPtr.h"
-#include "host/JavaStaticCall.h"
-#include "host/RateX.h"
+#include "host/Host.h"
 #include "safety/PelkoParentalGateX.h"
-#include "screens/ShownScene.h"
 
 namespace {
 
@@ -80,14 +79,11 @@ void guard(std::function<void()> action) {
 }  // namespace
 
 void ExitGuard::openURL(const std::string& url) {
-    guard([url] {
-        JavaStaticCall::callVoid(JavaStaticCall::kEngineActivityClass, "openURL",
-                                 "(Ljava/lang/String;)V", url);
-    });
+    guard([url] { Host::current().openURL(url); });
 }
 
 void ExitGuard::rateApp() {
-    guard([] { RateX::rateApp(""); });
+    guard([] { Host::current().rateApp(""); });
 }
 
 void ExitGuard::showMoreApps() {

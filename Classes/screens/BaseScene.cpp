@@ -17,7 +17,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Transitions.h"
-#include "host/GoogleAnalyticsX.h"
+#include "host/Host.h"
 #include "host/ScreenshotX.h"
 #include "promo/CrossPromoX.h"
 #include "promo/HouseIconsBannerLayer.h"
@@ -131,7 +131,7 @@ engine::Point BaseScene::onBackground(double xFraction, double yFraction) const 
 bool BaseScene::initActivity(const char* screenName) {
     // The engine layer's init, not ours: the icon banner keeps the dish selection's setting.
     if (!Layer::init()) return false;
-    GoogleAnalyticsX::GA_sendScreenMeasurement(screenName);
+    Host::current().GA_sendScreenMeasurement(screenName);
     setKeypadEnabled(true);
     schedule(&BaseScene::tickIdleHint);
     return true;
@@ -425,7 +425,7 @@ void BaseScene::onMenuButtonClicked() {
 }
 
 void BaseScene::onHomeButtonClicked() {
-    GoogleAnalyticsX::GA_sendEvent("Engagement", "Button", "Home");
+    Host::current().GA_sendEvent("Engagement", "Button", "Home");
     engine::Director::shared().replaceScene(engine::TransitionFade::create(
         kWhiteFadeSeconds, MainMenuScene::scene(), engine::colors::white));
     SoundManager::sharedSoundManager()->playButtonClick();
@@ -479,7 +479,7 @@ void BaseScene::onCameraButtonClicked() {
 }
 
 void BaseScene::onPhotoTaken() {
-    GoogleAnalyticsX::GA_sendEvent("Engagement", "Share", "Picture");
+    Host::current().GA_sendEvent("Engagement", "Share", "Picture");
     const engine::Size window = winSize();
     ScreenshotX::saveScreenshotToGallery(kScreenshotName, static_cast<int>(window.width),
                                          static_cast<int>(window.height));

@@ -10,7 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Transitions.h"
-#include "host/GoogleAnalyticsX.h"
+#include "host/Host.h"
 #include "screens/GamesSelection.h"
 #include "sound/SoundManager.h"
 
@@ -54,9 +54,6 @@ constexpr double kTableX = 0.55;                // bottom edge on the background
 constexpr int kTableZ = 7;
 
 // --- Dishes --------------------------------------------------------------------------------
-constexpr int kJuiceGame = 1;
-constexpr int kNoodleGame = 2;
-constexpr int kCakeGame = 3;
 constexpr int kDishZ = 7;
 constexpr Placement kGlass{0.55, 0.41, kDishZ};
 constexpr double kJuiceInGlassX = 0.62;  // of the glass's own size
@@ -114,7 +111,7 @@ engine::Scene* EndGameScene::scene() {
 
 bool EndGameScene::init() {
     if (!Layer::init()) return false;
-    GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
+    Host::current().GA_sendScreenMeasurement(kScreenName);
     setKeypadEnabled(true);
     setContents();
     GameManager::sharedGameManager()->currentScene = GameManager::kEndGameSceneMarker;
@@ -175,13 +172,13 @@ void EndGameScene::addDefaultBGEWlements() {
     background->addChild(table, kTableZ);
 
     switch (GameManager::sharedGameManager()->selectedGame) {
-        case kJuiceGame:
+        case GameManager::kJuiceGame:
             addJuice();
             break;
-        case kNoodleGame:
+        case GameManager::kNoodleGame:
             addNoodles();
             break;
-        case kCakeGame:
+        case GameManager::kCakeGame:
             addCake(table);
             break;
         default:

@@ -10,7 +10,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Transitions.h"
-#include "host/GoogleAnalyticsX.h"
+#include "host/Host.h"
 #include "kitchen/DecorationScene.h"
 #include "screens/ActionsManager.h"
 #include "sound/SoundManager.h"
@@ -35,9 +35,6 @@ constexpr float kNoodlePulseSmallScale = 0.94f;
 constexpr int kCardMenuZ = 150;
 
 // --- Dishes and timings --------------------------------------------------------------------
-constexpr int kJuiceGame = 1;
-constexpr int kNoodleGame = 2;
-constexpr int kCakeGame = 3;
 constexpr double kMoveInSeconds = 0.5;
 
 }  // namespace
@@ -52,7 +49,7 @@ engine::Scene* GamesSelection::scene() {
 
 bool GamesSelection::init() {
     if (!Layer::init()) return false;
-    GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
+    Host::current().GA_sendScreenMeasurement(kScreenName);
     // The banner follows the flag the previous screen left; from here on it is shown.
     setContents();
     GameManager* game = GameManager::sharedGameManager();
@@ -107,15 +104,15 @@ void GamesSelection::addButtons() {
 }
 
 void GamesSelection::onJuiceButtonCliked(engine::Ref*) {
-    startDish(kJuiceGame, &JuiceMaking::scene);
+    startDish(GameManager::kJuiceGame, &JuiceMaking::scene);
 }
 
 void GamesSelection::onNoodleButtonCliked(engine::Ref*) {
-    startDish(kNoodleGame, &NoodleMakerScene::scene);
+    startDish(GameManager::kNoodleGame, &NoodleMakerScene::scene);
 }
 
 void GamesSelection::onCakeButtonCliked(engine::Ref*) {
-    startDish(kCakeGame, &CakeMaker::scene);
+    startDish(GameManager::kCakeGame, &CakeMaker::scene);
 }
 
 void GamesSelection::startDish(int game, engine::Scene* (*firstScene)()) {
@@ -128,7 +125,8 @@ void GamesSelection::startDish(int game, engine::Scene* (*firstScene)()) {
 
 TouchTarget GamesSelection::waitingFor() const {
     const int lastGame = GameManager::sharedGameManager()->selectedGame;
-    const engine::MenuItem* card = dishCards[static_cast<std::size_t>(lastGame % kCakeGame)];
+    const engine::MenuItem* card =
+        dishCards[static_cast<std::size_t>(lastGame % GameManager::kCakeGame)];
     if (!card) return {};
     return TouchTarget::on(*card);
 }

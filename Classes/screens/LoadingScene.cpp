@@ -8,7 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transitions.h"
-#include "host/GameCenter.h"
+#include "host/Host.h"
 #include "promo/CrossPromoX.h"
 
 namespace {
@@ -110,7 +110,7 @@ void LoadingScene::moveWithoutLoadComplete() {
     GameManager* manager = GameManager::sharedGameManager();
     // A request is out: its delivery moves the splash on.
     if (!manager->isServiceRequestPending) return;
-    if (!GameCenter::isSignedIn()) {
+    if (!Host::current().GC_isSignedIn()) {
         manager->initiatePelkoGRPSDK();
         moveToNextScene();
         return;

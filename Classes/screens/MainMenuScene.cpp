@@ -9,7 +9,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Transitions.h"
-#include "host/GoogleAnalyticsX.h"
+#include "host/Host.h"
 #include "kitchen/DecorationScene.h"
 #include "safety/ExitGuard.h"
 #include "safety/PelkoPrivacyPolicyX.h"
@@ -78,7 +78,7 @@ engine::Scene* MainMenuScene::scene() {
 bool MainMenuScene::init() {
     if (!BaseScene::init()) return false;
     GameManager::sharedGameManager()->showIconsBanner = false;
-    GoogleAnalyticsX::GA_sendScreenMeasurement(kScreenName);
+    Host::current().GA_sendScreenMeasurement(kScreenName);
     SoundManager::sharedSoundManager()->playBackgroundMusic(kMenuMusic);
     setBackgroundTittle();
     setButtons();
@@ -144,7 +144,7 @@ void MainMenuScene::showPrivacyPolicy() {
 }
 
 void MainMenuScene::playButtonCallBack(engine::Ref*) {
-    GoogleAnalyticsX::GA_sendEvent("Game_Play", "Button", "Play");
+    Host::current().GA_sendEvent("Game_Play", "Button", "Play");
     engine::Director::shared().replaceScene(
         engine::TransitionMoveInR::create(kMoveInSeconds, DecorationScene::scene()));
     SoundManager::sharedSoundManager()->playButtonClick();
@@ -153,14 +153,14 @@ void MainMenuScene::playButtonCallBack(engine::Ref*) {
 }
 
 void MainMenuScene::moreFunButtonCallBack(engine::Ref*) {
-    GoogleAnalyticsX::GA_sendEvent("Game_Play", "Button", "More Fun");
+    Host::current().GA_sendEvent("Game_Play", "Button", "More Fun");
     SoundManager::sharedSoundManager()->playButtonClick();
     ExitGuard::showMoreApps();
 }
 
 void MainMenuScene::feedbackButtonCallBack(engine::Ref*) {
     SoundManager::sharedSoundManager()->playButtonClick();
-    GoogleAnalyticsX::GA_sendEvent("Networking", "Share", "Rate");
+    Host::current().GA_sendEvent("Networking", "Share", "Rate");
     removePrivacyOverlay();
     ExitGuard::rateApp();
 }

@@ -1,6 +1,7 @@
-// Every wrapper operation against the recording host: the Java class, method, JNI
-// signature and arguments that reach it, the results it passes back, and the defaults
-// of a host without the methods.
+// Every wrapper operation against the recording host, through each backend of the host
+// interface: the Java class, method, JNI signature and arguments that reach it, the
+// results it passes back, and the defaults of a host without the methods. And that every
+// wrapper goes through the installed backend, never around it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,11 +15,13 @@
 #include "engine/base/Log.h"
 #include "host/GameCenter.h"
 #include "host/GoogleAnalyticsX.h"
+#include "host/Host.h"
 #include "host/PelkoReachabilityX.h"
 #include "support/jvm_host.h"
 
 namespace {
 
+using bridgecases::BridgeBackend;
 using bridgecases::BridgeCase;
 using bridgecases::bridgeCases;
 using jvmhost::RecordedCall;
@@ -29,9 +32,21 @@ std::string describeAll(const std::vector<RecordedCall>& calls) {
     return text.empty() ? "\n  (no call)" : text;
 }
 
-class BridgeCallsTest : public LoggedJvmHostTest {};
+// Runs with the parameter's backend installed, and the default put back after.
+class BridgeCallsTest : public LoggedJvmHostTest,
+                        public ::testing::WithParamInterface<BridgeBackend> {
+protected:
+    void SetUp() override {
+        LoggedJvmHostTest::SetUp();
+        Host::install(GetParam().make());
+    }
+    void TearDown() override {
+        Host::install(nullptr);
+        LoggedJvmHostTest::TearDown();
+    }
+};
 
-TEST_F(BridgeCallsTest, EachWrapperMakesExactlyItsJavaCall) {
+TEST_P(BridgeCallsTest, EachWrapperMakesExactlyItsJavaCall) {
     for (const BridgeCase& c : bridgeCases()) {
         host().reset();
         c.call();
@@ -44,7 +59,7 @@ TEST_F(BridgeCallsTest, EachWrapperMakesExactlyItsJavaCall) {
     EXPECT_TRUE(logged.empty()) << "a bridge logged: " << logged.front();
 }
 
-TEST_F(BridgeCallsTest, AHostWithoutTheMethodsGivesEveryDefault) {
+TEST_P(BridgeCallsTest, AHostWithoutTheMethodsGivesEveryDefault) {
     host().runInHostWithoutMethods([&] {
         for (const BridgeCase& c : bridgeCases()) {
             c.call();
@@ -63,7 +78,7 @@ TEST_F(BridgeCallsTest, AHostWithoutTheMethodsGivesEveryDefault) {
     EXPECT_TRUE(host().calls().empty()) << describeAll(host().calls());
 }
 
-TEST_F(BridgeCallsTest, NetworkCountsAsPresentOnlyForStatusTwo) {
+TEST_P(BridgeCallsTest, NetworkCountsAsPresentOnlyForStatusTwo) {
     struct StatusCase {
         int hostStatus;
         bool online;
@@ -77,7 +92,7 @@ TEST_F(BridgeCallsTest, NetworkCountsAsPresentOnlyForStatusTwo) {
     }
 }
 
-TEST_F(BridgeCallsTest, BooleanQueriesPassTheHostAnswer) {
+TEST_P(BridgeCallsTest, BooleanQueriesPassTheHostAnswer) {
     struct QueryCase {
         const char* javaMethod;
         std::function<bool()> query;
@@ -100,7 +115,7 @@ TEST_F(BridgeCallsTest, BooleanQueriesPassTheHostAnswer) {
     }
 }
 
-TEST_F(BridgeCallsTest, StringQueriesAlwaysGiveTextAndNeverAnOlderValue) {
+TEST_P(BridgeCallsTest, StringQueriesAlwaysGiveTextAndNeverAnOlderValue) {
     struct TextCase {
         const char* javaMethod;
         std::function<std::string()> query;
@@ -119,7 +134,7 @@ TEST_F(BridgeCallsTest, StringQueriesAlwaysGiveTextAndNeverAnOlderValue) {
     }
 }
 
-TEST_F(BridgeCallsTest, AHostMethodThatThrowsLeavesNothingPending) {
+TEST_P(BridgeCallsTest, AHostMethodThatThrowsLeavesNothingPending) {
     host().setThrows("GASendEvent");
     host().setThrows("NetworkIsPresent");
     host().setThrows("getUserGPAuthToken");
@@ -130,6 +145,33 @@ TEST_F(BridgeCallsTest, AHostMethodThatThrowsLeavesNothingPending) {
     EXPECT_EQ(GameCenter::getUserGPAuthToken(), " ");
     EXPECT_FALSE(host().env()->ExceptionCheck());
     EXPECT_EQ(host().calls().size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, BridgeCallsTest,
+                         ::testing::ValuesIn(bridgecases::bridgeBackends()),
+                         [](const ::testing::TestParamInfo<BridgeBackend>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A host that has none of the operations, installed over the JNI backend: no wrapper may
+// reach Java past it, and every query gives the interface's own default.
+TEST(HostInstallTest, EveryWrapperGoesThroughTheInstalledHost) {
+    jvmhost::JvmHost& java = jvmhost::JvmHost::shared();
+    java.reset();
+    java.setIntResult("NetworkIsPresent", 2);
+    java.setBooleanResult("isSignedIn", true);
+    java.setStringResult("getUserEmailAddress", "a@b.c");
+    Host::install(std::make_unique<Host>());
+    for (const BridgeCase& c : bridgeCases()) c.call();
+    EXPECT_EQ(PelkoReachabilityX::ReturnNetworkStatus(), 0);
+    EXPECT_FALSE(GameCenter::isSignedIn());
+    EXPECT_EQ(GameCenter::getUserEmailAddress(), " ");
+    EXPECT_TRUE(java.calls().empty())
+        << "reached Java past the installed host:" << describeAll(java.calls());
+
+    Host::install(nullptr);
+    EXPECT_EQ(PelkoReachabilityX::ReturnNetworkStatus(), 2) << "null puts the JNI backend back";
+    java.reset();
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
-// Every bridge operation of the game with the one Java call it makes: the table the bridge
-// tests run against the recording host and the desktop host alike.
+// Every bridge operation of the game with the one host call it makes: the table the bridge
+// tests run against each host backend (bridgeBackends) and the desktop host alike. A case
+// calls what the game calls (the wrapper); the expected call is named as the Java host
+// names it (class, method, JNI signature, arguments), which a backend's recorder matches.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,7 +30,8 @@
 #include "host/FacebookX.h"
 #include "host/GameCenter.h"
 #include "host/GoogleAnalyticsX.h"
-#include "host/JavaStaticCall.h"
+#include "host/Host.h"
+#include "host/JniHost.h"
 #include "host/PelkoNotificationsX.h"
 #include "host/PelkoReachabilityX.h"
 #include "host/RateX.h"
@@ -42,6 +47,22 @@ inline constexpr const char* kText = "(Ljava/lang/String;)V";
 inline constexpr const char* kNone = "()V";
 inline constexpr const char* kThreeTexts =
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+
+// A backend of the host interface the table runs against; make() gives the object to
+// install before the cases.
+struct BridgeBackend {
+    const char* name;
+    std::function<std::unique_ptr<Host>()> make;
+};
+
+// Names the backend in test output.
+inline void PrintTo(const BridgeBackend& backend, std::ostream* out) {
+    *out << backend.name;
+}
+
+inline std::vector<BridgeBackend> bridgeBackends() {
+    return {{"Jni", [] { return std::make_unique<JniHost>(); }}};
+}
 
 struct BridgeCase {
     const char* operation;
@@ -213,10 +234,7 @@ inline const std::vector<BridgeCase>& bridgeCases() {
           "(Ljava/lang/String;Ljava/lang/String;)V",
           {"id", "key"}}},
         {"openURL on the engine activity",
-         [] {
-             JavaStaticCall::callVoid(JavaStaticCall::kEngineActivityClass, "openURL",
-                                      "(Ljava/lang/String;)V", "market://search?q=pub:Pelko Apps");
-         },
+         [] { Host::current().openURL("market://search?q=pub:Pelko Apps"); },
          {"EngineActivity",
           "openURL",
           "(Ljava/lang/String;)V",

@@ -1,17 +1,17 @@
 // AdColony video ads in the Java host.
-// Each operation forwards to its bridge function, which calls the host with one static
-// call; a host without the method leaves it without effect (false, for queries).
+// Each operation forwards to the installed host (host/Host.h); a host without the method
+// leaves it without effect.
 #pragma once
 
 #include <string>
 
-void ac_initializeJNI(const std::string& appId, const std::string& zone);
-void ac_playVideoAdJNI(const std::string& text);
+#include "host/Host.h"
 
 class AdColonyX {
 public:
-    static void initialize(const std::string& appId, const std::string& zone) {
-        return ac_initializeJNI(appId, zone);
+    // Only the app id crosses: the host takes no zone.
+    static void initialize(const std::string& appId, const std::string& /*zone*/) {
+        Host::current().AC_initialize(appId);
     }
-    static void playVideoAd(const std::string& text) { return ac_playVideoAdJNI(text); }
+    static void playVideoAd(const std::string& text) { Host::current().AC_playVideoAd(text); }
 };

@@ -1,15 +1,14 @@
 // Airpush smart ads and all ads in the Java host.
-// Each operation forwards to its bridge function, which calls the host with one static
-// call; a host without the method leaves it without effect (false, for queries).
+// Each operation forwards to the installed host (host/Host.h); a host without the method
+// leaves it without effect.
 #pragma once
 
 #include <string>
 
-void startAirpushSmartAdsJNI();
-void startAirpushAllAdsJNI();
+#include "host/Host.h"
 
 class Airpush {
 public:
-    static void startAirpushSmartAds() { return startAirpushSmartAdsJNI(); }
-    static void startAirpushAllAds() { return startAirpushAllAdsJNI(); }
+    static void startAirpushSmartAds() { Host::current().AP_startSmartAds(); }
+    static void startAirpushAllAds() { Host::current().AP_startAllAds(); }
 };

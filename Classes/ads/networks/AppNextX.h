@@ -1,15 +1,14 @@
 // AppNext interstitials in the Java host.
-// Each operation forwards to its bridge function, which calls the host with one static
-// call; a host without the method leaves it without effect (false, for queries).
+// Each operation forwards to the installed host (host/Host.h); a host without the method
+// leaves it without effect.
 #pragma once
 
 #include <string>
 
-void AN_initInterstialJNI();
-void AN_presentInterstialJNI();
+#include "host/Host.h"
 
 class AppNextX {
 public:
-    static void AN_initInterstial() { return AN_initInterstialJNI(); }
-    static void AN_presentInterstial() { return AN_presentInterstialJNI(); }
+    static void AN_initInterstial() { Host::current().AN_initInterstial(); }
+    static void AN_presentInterstial() { Host::current().AN_presentInterstial(); }
 };

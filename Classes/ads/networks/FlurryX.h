@@ -1,25 +1,24 @@
 // Flurry analytics sessions and ad spaces in the Java host.
-// Each operation forwards to its bridge function, which calls the host with one static
-// call; a host without the method leaves it without effect (false, for queries).
+// Each operation forwards to the installed host (host/Host.h); a host without the method
+// leaves it without effect.
 #pragma once
 
 #include <string>
 
-void startSessionJNI(const std::string& text);
-void logEventJNI(const std::string& eventName);
-void initializeAdsJNI();
-void fetchAdsForSpaceJNI(const std::string& space);
-void displayAdsForSpaceJNI(const std::string& space);
-void removeAdsForSapceJNI(const std::string& space);
+#include "host/Host.h"
 
 class FlurryX {
 public:
-    static void startSession(const std::string& text) { return startSessionJNI(text); }
-    static void logEvent(const std::string& eventName) { return logEventJNI(eventName); }
-    static void initializeAds() { return initializeAdsJNI(); }
-    static void fetchAdsForSpace(const std::string& space) { return fetchAdsForSpaceJNI(space); }
-    static void displayAdsForSpace(const std::string& space) {
-        return displayAdsForSpaceJNI(space);
+    static void startSession(const std::string& text) { Host::current().FL_startSession(text); }
+    static void logEvent(const std::string& eventName) { Host::current().FL_logEvent(eventName); }
+    static void initializeAds() { Host::current().FL_initializeAds(); }
+    static void fetchAdsForSpace(const std::string& space) {
+        Host::current().FL_fetchAdsForSpace(space);
     }
-    static void removeAdsForSapce(const std::string& space) { return removeAdsForSapceJNI(space); }
+    static void displayAdsForSpace(const std::string& space) {
+        Host::current().FL_displayAdsForSpace(space);
+    }
+    static void removeAdsForSapce(const std::string& space) {
+        Host::current().FL_removeAdsForSpace(space);
+    }
 };

@@ -1,23 +1,20 @@
 // InMobi interstitials and banners in the Java host; slot numbers cross as Java longs.
-// Each operation forwards to its bridge function, which calls the host with one static
-// call; a host without the method leaves it without effect (false, for queries).
+// Each operation forwards to the installed host (host/Host.h); a host without the method
+// leaves it without effect.
 #pragma once
 
 #include <string>
 
-void IM_initInterstitialJNI(const std::string& propertyId, int slot);
-void IM_showInterstitialJNI();
-void IM_refreshInterstitialJNI();
-void IM_initBanenrJNI(const std::string& propertyId, int slot);
+#include "host/Host.h"
 
 class InMobiX {
 public:
     static void IM_initInterstitial(const std::string& propertyId, int slot) {
-        return IM_initInterstitialJNI(propertyId, slot);
+        Host::current().IM_initInterstitial(propertyId, slot);
     }
-    static void IM_showInterstitial() { return IM_showInterstitialJNI(); }
-    static void IM_refreshInterstitial() { return IM_refreshInterstitialJNI(); }
+    static void IM_showInterstitial() { Host::current().IM_showInterstitial(); }
+    static void IM_refreshInterstitial() { Host::current().IM_refreshInterstitial(); }
     static void IM_initBanenr(const std::string& propertyId, int slot) {
-        return IM_initBanenrJNI(propertyId, slot);
+        Host::current().IM_initBanner(propertyId, slot);
     }
 };

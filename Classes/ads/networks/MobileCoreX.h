@@ -1,15 +1,14 @@
 // MobileCore stickers and interstitials in the Java host.
-// Each operation forwards to its bridge function, which calls the host with one static
-// call; a host without the method leaves it without effect (false, for queries).
+// Each operation forwards to the installed host (host/Host.h); a host without the method
+// leaves it without effect.
 #pragma once
 
 #include <string>
 
-void MC_showStickeezJNI();
-void MC_presentInterstialJNI();
+#include "host/Host.h"
 
 class MobileCoreX {
 public:
-    static void MC_showStickeez() { return MC_showStickeezJNI(); }
-    static void MC_presentInterstial() { return MC_presentInterstialJNI(); }
+    static void MC_showStickeez() { Host::current().MC_showStickeez(); }
+    static void MC_presentInterstial() { Host::current().MC_presentInterstial(); }
 };

@@ -1,21 +1,20 @@
 // PlayHaven interstitials in the Java host; only the placement crosses at start.
-// Each operation forwards to its bridge function, which calls the host with one static
-// call; a host without the method leaves it without effect (false, for queries).
+// Each operation forwards to the installed host (host/Host.h); a host without the method
+// leaves it without effect.
 #pragma once
 
 #include <string>
 
-void PH_InitalizeJNI(const std::string& token, const std::string& secret,
-                     const std::string& placement);
-void PM_ShowInterstialJNI(const std::string& placement);
+#include "host/Host.h"
 
 class PlayHavenX {
 public:
-    static void PH_Initalize(const std::string& token, const std::string& secret,
+    // Only the placement crosses: the host takes no token or secret.
+    static void PH_Initalize(const std::string& /*token*/, const std::string& /*secret*/,
                              const std::string& placement) {
-        return PH_InitalizeJNI(token, secret, placement);
+        Host::current().PH_initialize(placement);
     }
     static void PM_ShowInterstial(const std::string& placement) {
-        return PM_ShowInterstialJNI(placement);
+        Host::current().PM_ShowInterstial(placement);
     }
 };

@@ -1,15 +1,14 @@
 // StartApp interstitials in the Java host.
-// Each operation forwards to its bridge function, which calls the host with one static
-// call; a host without the method leaves it without effect (false, for queries).
+// Each operation forwards to the installed host (host/Host.h); a host without the method
+// leaves it without effect.
 #pragma once
 
 #include <string>
 
-void SA_initInterstialJNI();
-void SA_presentInterstialJNI();
+#include "host/Host.h"
 
 class StartAppX {
 public:
-    static void SA_initInterstial() { return SA_initInterstialJNI(); }
-    static void SA_presentInterstial() { return SA_presentInterstialJNI(); }
+    static void SA_initInterstial() { Host::current().SA_initInterstial(); }
+    static void SA_presentInterstial() { Host::current().SA_presentInterstial(); }
 };

@@ -1,15 +1,15 @@
 // The Tapjoy connection, which the engine's host activity carries.
-// Each operation forwards to its bridge function, which calls the host with one static
-// call; a host without the method leaves it without effect (false, for queries).
+// Each operation forwards to the installed host (host/Host.h); a host without the method
+// leaves it without effect.
 #pragma once
 
 #include <string>
 
-void requestTapjoyConnectJNI(const std::string& first, const std::string& second);
+#include "host/Host.h"
 
 class TapjoyX {
 public:
     static void requestTapjoyConnect(const std::string& first, const std::string& second) {
-        return requestTapjoyConnectJNI(first, second);
+        Host::current().TJ_requestConnect(first, second);
     }
 };

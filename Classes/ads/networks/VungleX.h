@@ -1,19 +1,16 @@
 // Vungle video ads in the Java host.
-// Each operation forwards to its bridge function, which calls the host with one static
-// call; a host without the method leaves it without effect (false, for queries).
+// Each operation forwards to the installed host (host/Host.h); a host without the method
+// leaves it without effect.
 #pragma once
 
 #include <string>
 
-void initializeJNI(const std::string& appId);
-void stopJNI();
-void playVideoAdJNI();
-void playIncentivizedVungleAdJNI();
+#include "host/Host.h"
 
 class VungleX {
 public:
-    static void initialize(const std::string& appId) { return initializeJNI(appId); }
-    static void stop() { return stopJNI(); }
-    static void playVideoAd() { return playVideoAdJNI(); }
-    static void playIncentivizedVungleAd() { return playIncentivizedVungleAdJNI(); }
+    static void initialize(const std::string& appId) { Host::current().VG_initialize(appId); }
+    static void stop() { Host::current().VG_stop(); }
+    static void playVideoAd() { Host::current().VG_playVideoAd(); }
+    static void playIncentivizedVungleAd() { Host::current().VG_playIncentivizedAd(); }
 };

@@ -1,5 +1,5 @@
 // The running scene, looking through a transition to the scene it brings in.
-#include "screens/ShownScene.h"
+#include "app/ShownScene.h"
 
 #include "engine/core/Director.h"
 #include "engine/scene/Transitions.h"
