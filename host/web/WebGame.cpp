@@ -10,6 +10,8 @@
 #include "InputScript.h"
 #include "SceneInspection.h"
 #include "ScriptRunner.h"
+#include "ShownFrame.h"
+#include "WebHost.h"
 #include "WebPage.h"
 #include "WindowFit.h"
 #include "config/PelkoGRPServer.h"
@@ -18,7 +20,6 @@
 #include "engine/platform/Arc4Random.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/ImageCodec.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/DrawingSurface.h"
@@ -31,6 +32,8 @@
 
 namespace web {
 namespace {
+
+EM_JS(void, tickPageHost, (double gameSeconds), { Module.plumcrestHost.tick(gameSeconds); });
 
 constexpr const char* kResourceRoot = "/Resources";  // the preloaded data package
 constexpr const char* kWritableRoot = "/data";       // IDBFS, mounted and loaded by the page
@@ -132,20 +135,8 @@ void handleEvents() {
 }
 
 void sendShot(const std::string& name) {
-    engine::Director& director = engine::Director::shared();
-    engine::SdlRenderer& renderer = *game().renderer;
-    engine::DrawList list;
-    director.buildDrawList(list);
-    renderer.captureNextFrame();
-    renderer.renderFrame(list, director.clearColor());
-    std::optional<engine::Image> frame = renderer.captureFrame();
-    std::optional<std::vector<std::uint8_t>> png;
-    if (frame) png = engine::encodePng(*frame, false);
-    if (!png) {
-        engine::log("Web: the shot %s could not be taken", name.c_str());
-        return;
-    }
-    sendShotToPage(name, *png);
+    if (std::optional<std::vector<std::uint8_t>> png = shownFrameAsPng())
+        sendShotToPage(name, *png);
 }
 
 void endScript(bool finished, const std::string& reason) {
@@ -172,6 +163,7 @@ void runFrame() {
     launcher::ScriptRunner::Status status = launcher::ScriptRunner::Status::Running;
     if (session.runner && !session.scriptEnded) status = session.runner->runFrame(frameSeconds);
     const std::vector<std::string> shots = session.input->takeRequestedShots();
+    tickPageHost(director.totalSeconds());
     director.step(frameSeconds);
     for (const std::string& shot : shots) sendShot(shot);
     reportSceneChange(session, director);
@@ -238,6 +230,7 @@ bool startWebGame(const WebOptions& options) {
         return false;
     }
     engine::DrawingSurface::shared().setRenderer(session.renderer.get());
+    Host::install(std::make_unique<WebHost>());
     const engine::Size surface = session.renderer->framePixelSize();
     Java_org_plumcrest_engine_EngineRenderer_nativeInit(
         nullptr, nullptr, static_cast<int>(surface.width), static_cast<int>(surface.height));

@@ -13,18 +13,6 @@ bool parseUnsigned(const std::string& text, std::uint64_t max, std::uint64_t& va
 
 }  // namespace
 
-const char* adsModeName(AdsMode mode) {
-    switch (mode) {
-        case AdsMode::Fill:
-            return "fill";
-        case AdsMode::Fail:
-            return "fail";
-        case AdsMode::Off:
-            return "off";
-    }
-    return "fill";
-}
-
 ParsedWebOptions parseWebOptions(const std::vector<std::string>& arguments) {
     ParsedWebOptions parsed;
     WebOptions& options = parsed.options;
@@ -35,12 +23,6 @@ ParsedWebOptions parseWebOptions(const std::vector<std::string>& arguments) {
         std::uint64_t number = 0;
         if (name == "seed" && parseUnsigned(value, UINT32_MAX, number)) {
             options.seed = static_cast<std::uint32_t>(number);
-        } else if (name == "ads" && (value == "fill" || value == "fail" || value == "off")) {
-            options.ads = value == "fill"   ? AdsMode::Fill
-                          : value == "fail" ? AdsMode::Fail
-                                            : AdsMode::Off;
-        } else if (name == "offline" && (value == "1" || value == "0")) {
-            options.offline = value == "1";
         } else if (name == "server") {
             options.serverUrl = value;
         } else if (name == "script") {

@@ -1,6 +1,7 @@
-// The page's query parameters as the game takes them. The page checks the addresses
-// (same origin for a script, loopback or same origin for a server) and hands the rest
-// over as "name=value" arguments to main.
+// The page's query parameters that the game itself takes (the ads mode and the network
+// presence are the page's host's). The page checks the addresses (same origin for a
+// script, loopback or same origin for a server) and hands them over as "name=value"
+// arguments to main, with the canvas's size in device pixels.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +11,8 @@
 
 namespace web {
 
-enum class AdsMode { Fill, Fail, Off };
-
 struct WebOptions {
     std::optional<std::uint32_t> seed;
-    AdsMode ads = AdsMode::Fill;
-    bool offline = false;
     std::string serverUrl;   // empty: the built-in production address
     std::string scriptPath;  // in the module's memory file system; empty: no script
     int frameWidthPixels = 1024;
@@ -28,7 +25,5 @@ struct ParsedWebOptions {
 };
 
 ParsedWebOptions parseWebOptions(const std::vector<std::string>& arguments);
-
-const char* adsModeName(AdsMode mode);
 
 }  // namespace web

@@ -10,6 +10,7 @@
   // child's run sends nothing.
   const kShotUpload = 'dev/shot/';
   const kFileUpload = 'dev/file/';
+  const kHostLogUpload = 'dev/host-log';
   const kIsolationSentence =
     'This page must be served with the headers Cross-Origin-Opener-Policy: same-origin and ' +
     'Cross-Origin-Embedder-Policy: require-corp, which the game\'s threads need.';
@@ -68,9 +69,7 @@
   }
   const scripted = scriptUrl !== null;
   const arguments_ = [];
-  for (const name of ['seed', 'ads', 'offline']) {
-    if (query.has(name)) arguments_.push(name + '=' + query.get(name));
-  }
+  if (query.has('seed')) arguments_.push('seed=' + query.get('seed'));
   if (serverUrl) arguments_.push('server=' + serverUrl.href.replace(/\/$/, ''));
   if (scripted) arguments_.push('script=' + kScriptPath);
   const ratio = window.devicePixelRatio || 1;
@@ -83,6 +82,25 @@
     if (!scripted) return;
     uploads.push(fetch(path, {method: 'POST', body}).catch(() => {}));
   };
+
+  // The host log, sent line by line in order to the dev server in a scripted run.
+  const hostLog = [];
+  window.plumcrestHostLog = hostLog;
+  let hostLogSent = Promise.resolve();
+  const logLine = line => {
+    hostLog.push(line);
+    if (!scripted) return;
+    hostLogSent = hostLogSent.then(() => fetch(kHostLogUpload, {method: 'POST', body: line + '\n'}))
+        .catch(() => {});
+  };
+  const album = new PlumcrestAlbum();
+  const host = new PlumcrestHost({
+    adsMode: ['fill', 'fail', 'off'].includes(query.get('ads')) ? query.get('ads') : 'fail',
+    offline: query.get('offline') === '1',
+    scripted,
+    logLine,
+    album,
+  });
 
   let module = null;
   // One IndexedDB sync at a time; a change during a sync asks for one more after it.
@@ -136,6 +154,7 @@
       await files.sync();
       if (scripted) await files.uploadAll();
       await Promise.all(uploads);
+      await hostLogSent;
       window.plumcrestDone = true;
       window.dispatchEvent(new Event('plumcrestdone'));
     },
@@ -164,8 +183,31 @@
   window.addEventListener('popstate', () => history.pushState({plumcrest: true}, ''));
   window.addEventListener('keydown', event => {
     if (['Backspace', 'Escape', 'F11'].includes(event.key)) event.preventDefault();
+    if (event.key === 'Escape' && !albumElement.hidden) albumElement.hidden = true;
   }, {capture: true});
 
+  // The album: every photo the game took, newest first, each a download link.
+  const albumElement = document.getElementById('album');
+  document.getElementById('album-button').addEventListener('click', async () => {
+    if (!albumElement.hidden) {
+      albumElement.hidden = true;
+      return;
+    }
+    const list = document.getElementById('album-photos');
+    for (const link of list.querySelectorAll('a')) URL.revokeObjectURL(link.href);
+    list.replaceChildren();
+    for (const photo of (await album.photos()).reverse()) {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(photo.png);
+      link.download = photo.fileName;
+      const picture = document.createElement('img');
+      picture.src = link.href;
+      picture.alt = photo.fileName;
+      link.append(picture);
+      list.append(link);
+    }
+    albumElement.hidden = false;
+  });
   document.getElementById('fullscreen').addEventListener('click', () => {
     page.toggleFullscreen();
     canvas.focus();
@@ -179,12 +221,14 @@
     canvas,
     arguments: arguments_,
     plumcrestPage: page,
+    plumcrestHost: host,
     setStatus(text) {
       const counts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
       if (counts) progress(Number(counts[1]) / Number(counts[2]));
     },
     preRun: [instance => {
       module = instance;
+      host.start(instance);
       instance.FS.mkdir(kDataFolder);
       instance.FS.mount(instance.IDBFS, {}, kDataFolder);
       instance.addRunDependency('plumcrest-data');
