@@ -64,10 +64,16 @@ WebGame& game() {
 void reportSceneChange(WebGame& session, const engine::Director& director) {
     const engine::Scene* scene = director.runningScene();
     if (!scene) return;
+    // The scene's layers and theirs: an overlay such as the privacy notice is a layer
+    // inside the screen's own.
     std::string layers;
     for (const engine::Node* child : scene->children()) {
         if (!dynamic_cast<const engine::Layer*>(child)) continue;
         layers += (layers.empty() ? "" : " ") + launcher::className(*child);
+        for (const engine::Node* inner : child->children()) {
+            if (dynamic_cast<const engine::Layer*>(inner))
+                layers += " " + launcher::className(*inner);
+        }
     }
     if (layers.empty()) layers = launcher::className(*scene);
     if (layers == session.reportedLayers) return;

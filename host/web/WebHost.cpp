@@ -30,10 +30,11 @@ JsonPointer arguments(const Values&... values) {
 }
 
 // Runs the page host's operation; the answer is JSON ("null" when it has none).
-EM_JS(char*, pageHostCall, (const char* className, const char* method, const char* arguments), {
+EM_JS(char*, pageHostCall, (const char* className, const char* method, const char* argumentsJson), {
     const answer = Module.plumcrestHost.call(UTF8ToString(className), UTF8ToString(method),
-                                             JSON.parse(UTF8ToString(arguments)));
-    const text = JSON.stringify(answer == = undefined ? null : answer);
+                                             JSON.parse(UTF8ToString(argumentsJson)));
+    // A call answers nothing (undefined), which crosses as JSON's null.
+    const text = JSON.stringify(answer == undefined ? null : answer);
     const bytes = lengthBytesUTF8(text) + 1;
     const pointer = _malloc(bytes);
     stringToUTF8(text, pointer, bytes);

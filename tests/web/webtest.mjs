@@ -10,7 +10,10 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import puppeteer from 'puppeteer-core';
+
+// Loaded once the web build is known to be there, so a missing build is a skip.
+let puppeteer = null;
+const kSkipStatus = 77;
 
 const kRepository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const kChromium = '/usr/bin/chromium';
@@ -26,6 +29,7 @@ const kChannelTolerance = 40;
 const kMaxDifferentPixelFraction = 0.02;
 // However the configuration server fails, the splash leaves by then (game seconds).
 const kSplashDeadlineSeconds = 10;
+const kFrameSeconds = 1 / 60;  // the splash leaves in the frame that reaches its deadline
 
 function parseArguments() {
   const [testCase, ...rest] = process.argv.slice(2);
@@ -168,12 +172,15 @@ const cases = {
       const webShots = fs.readdirSync(path.join(web, 'shots')).sort();
       check(JSON.stringify(desktopShots) === JSON.stringify(webShots),
             `shots differ: desktop ${desktopShots}, web ${webShots}`);
+      let worst = 0;
       for (const shot of desktopShots) {
         const fraction = await differentPixelFraction(page, path.join(folder, 'desktop/shots', shot),
                                                       path.join(web, 'shots', shot));
         check(fraction <= kMaxDifferentPixelFraction,
               `${shot}: ${(fraction * 100).toFixed(2)} % of the pixels differ from the desktop's`);
+        worst = Math.max(worst, fraction);
       }
+      console.log(`web playthrough: ${desktopShots.length} shots, at most ${(worst * 100).toFixed(3)} % of pixels off`);
       const desktopCalls = analyticsCalls(readHostLog(path.join(folder, 'desktop/data/host.jsonl')));
       const webCalls = analyticsCalls(readHostLog(path.join(web, 'host.jsonl')));
       check(JSON.stringify(desktopCalls) === JSON.stringify(webCalls),
@@ -210,7 +217,7 @@ const cases = {
             await sceneShown(name).then(() => true);
             return;
           } catch (error) {
-            if (!(error instanceof puppeteer.errors.TimeoutError)) throw error;
+            if (error.name !== 'TimeoutError') throw error;
           }
         }
         throw new Error(`touching (${x}, ${y}) never reached ${name}`);
@@ -299,7 +306,7 @@ const cases = {
       const run = await waitForDone(page, kShortRunDeadlineMs);
       const left = run.sceneTimes.find(([, scene]) => !scene.includes('LoadingScene'));
       check(left, `the splash never left: ${run.scenes.join(', ')}`);
-      check(left[0] <= kSplashDeadlineSeconds, `the splash left only after ${left[0]} s of game time`);
+      check(left[0] <= kSplashDeadlineSeconds + kFrameSeconds, `the splash left only after ${left[0]} s of game time`);
     } finally {
       server.child.kill();
       config.child.kill();
@@ -311,6 +318,15 @@ async function main() {
   const options = parseArguments();
   const testCase = cases[options.testCase];
   if (!testCase) throw new Error(`webtest: unknown case ${options.testCase}; one of ${Object.keys(cases)}`);
+  if (!fs.existsSync(path.join(options.site, 'plumcrest.wasm'))) {
+    console.log(`web ${options.testCase}: skipped: no web build in ${options.site} (scripts/web --build makes it)`);
+    process.exit(kSkipStatus);
+  }
+  try {
+    puppeteer = (await import('puppeteer-core')).default;
+  } catch (error) {
+    throw new Error('puppeteer-core is missing: run npm ci in tests/web (scripts/test does)');
+  }
   const folder = scratchFolder();
   const browser = await launchBrowser(undefined, {userDataDir: path.join(folder, 'profile')});
   try {
