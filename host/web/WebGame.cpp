@@ -91,9 +91,21 @@ bool shows(const engine::Director& director) {
     return false;
 }
 
-// The canvas is sized in device pixels; SDL reports the mouse in those as well.
+// The canvas holds the window's size in device pixels, so it stays sharp after a resize or
+// a rotation (SDL alone would size it in CSS pixels); SDL reports the mouse in those
+// pixels too. The launch frame is then shown fitted into it, as a resized desktop window.
 void fitToCanvas() {
     WebGame& session = game();
+    SDL_Window* window = session.renderer->sdlWindow();
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const PagePixels wanted = pageSizeInDevicePixels();
+    if (wanted.width > 0 && wanted.height > 0 &&
+        (width != wanted.width || height != wanted.height)) {
+        SDL_SetWindowSize(window, wanted.width, wanted.height);  // changes the size once more
+        return;
+    }
     launcher::fitFrameToWindow(*session.renderer, *session.input, session.launchFramePixels);
 }
 

@@ -18,7 +18,10 @@ EM_JS(void, pageScene, (const char* layers, double gameSeconds),
 
 EM_JS(void, pageFullscreen, (), { Module.plumcrestPage.toggleFullscreen(); });
 
-EM_JS(double, pagePixelRatio, (), { return window.devicePixelRatio || 1; });
+EM_JS(int, pageWidthPixels, (),
+      { return Math.round(window.innerWidth * (window.devicePixelRatio || 1)); });
+EM_JS(int, pageHeightPixels, (),
+      { return Math.round(window.innerHeight * (window.devicePixelRatio || 1)); });
 
 }  // namespace
 
@@ -42,8 +45,8 @@ void togglePageFullscreen() {
     pageFullscreen();
 }
 
-double pageDevicePixelRatio() {
-    return pagePixelRatio();
+PagePixels pageSizeInDevicePixels() {
+    return {pageWidthPixels(), pageHeightPixels()};
 }
 
 }  // namespace web

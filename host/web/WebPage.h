@@ -19,7 +19,11 @@ void tellPageScriptEnded(bool finished, const std::string& reason);
 // ("MainMenuScene").
 void tellPageScene(const std::string& layers, double gameSeconds);
 void togglePageFullscreen();
-// The device's pixels per CSS pixel.
-double pageDevicePixelRatio();
+// The browser window's size in device pixels (CSS pixels times the pixel ratio).
+struct PagePixels {
+    int width = 0;
+    int height = 0;
+};
+PagePixels pageSizeInDevicePixels();
 
 }  // namespace web
