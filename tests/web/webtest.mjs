@@ -252,30 +252,40 @@ const cases = {
     }
   },
 
-  // Against the configuration server the answer is cached (ads.data) and the promoted
-  // games' icons are saved in the data folder, which the page sends to the dev server.
+  // Against the configuration server a good answer is cached (ads.data) and the promoted
+  // games' icons are saved in the data folder, which the page sends to the dev server; an
+  // answer over the body cap or cut off halfway is never cached.
   async server(options, browser, folder) {
-    const config = await startConfigServer();
-    const files = path.join(folder, 'files');
-    const server = await startDevServer(options.site, ['--files', files]);
-    try {
-      const page = await browser.newPage();
-      await page.goto(scriptUrl(server, 'tests/web/wait_past_the_splash.script',
-                                `&server=${encodeURIComponent(config.url)}`));
-      await waitForDone(page, kShortRunDeadlineMs);
-      const saved = fs.readdirSync(files);
-      check(saved.includes('ads.data'), `no cached answer among ${saved}`);
-      const cached = fs.readFileSync(path.join(files, 'ads.data'), 'utf8');
-      check(cached.includes(config.url.replace('http://', '')), `ads.data is not the server's answer: ${cached.slice(0, 200)}`);
-      const icons = saved.filter(name => name.endsWith('.png'));
-      check(icons.length === 3, `three promoted games' icons expected, saved: ${saved}`);
-      for (const icon of icons) {
-        const bytes = fs.readFileSync(path.join(files, icon));
-        check(bytes.subarray(1, 4).toString() === 'PNG', `${icon} is not a PNG`);
+    const cases = [
+      {fault: 'none', cached: true, icons: 3},
+      {fault: 'huge', cached: false, icons: 0},
+      {fault: 'cut', cached: false, icons: 0},
+    ];
+    for (const {fault, cached, icons} of cases) {
+      const config = await startConfigServer(['--fault', fault]);
+      const files = path.join(folder, 'files-' + fault);
+      const server = await startDevServer(options.site, ['--files', files]);
+      try {
+        const page = await browser.newPage();
+        await page.goto(scriptUrl(server, 'tests/web/wait_past_the_splash.script',
+                                  `&server=${encodeURIComponent(config.url)}`));
+        await waitForDone(page, kShortRunDeadlineMs);
+        await page.close();
+        const saved = fs.existsSync(files) ? fs.readdirSync(files) : [];
+        const answer = saved.includes('ads.data') ? fs.readFileSync(path.join(files, 'ads.data'), 'utf8') : '';
+        // The served answer names its own address in its icons' addresses.
+        check(answer.includes(config.url.replace('http://', '')) === cached,
+              `${fault}: the server's answer ${cached ? 'was not' : 'was'} cached: ${answer.slice(0, 120)}`);
+        const pictures = saved.filter(name => name.endsWith('.png'));
+        check(pictures.length === icons, `${fault}: ${icons} icons expected, saved: ${saved}`);
+        for (const icon of pictures) {
+          const bytes = fs.readFileSync(path.join(files, icon));
+          check(bytes.subarray(1, 4).toString() === 'PNG', `${fault}: ${icon} is not a PNG`);
+        }
+      } finally {
+        server.child.kill();
+        config.child.kill();
       }
-    } finally {
-      server.child.kill();
-      config.child.kill();
     }
   },
 
