@@ -53,6 +53,7 @@ struct WebGame {
     bool mainMenuShown = false;
     bool scriptEnded = false;
     std::string reportedLayers;
+    PagePixels askedCanvasPixels;
 };
 
 WebGame& game() {
@@ -101,8 +102,13 @@ void fitToCanvas() {
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
     const PagePixels wanted = pageSizeInDevicePixels();
-    if (wanted.width > 0 && wanted.height > 0 &&
+    // Asked once per page size: SDL may keep a window within the screen's size it knows,
+    // and asking again would then never end.
+    const bool asked = wanted.width == session.askedCanvasPixels.width &&
+                       wanted.height == session.askedCanvasPixels.height;
+    if (!asked && wanted.width > 0 && wanted.height > 0 &&
         (width != wanted.width || height != wanted.height)) {
+        session.askedCanvasPixels = wanted;
         SDL_SetWindowSize(window, wanted.width, wanted.height);  // changes the size once more
         return;
     }
