@@ -4,8 +4,8 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "engine/director/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 

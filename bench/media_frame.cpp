@@ -13,7 +13,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureCache.h"

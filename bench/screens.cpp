@@ -34,7 +34,8 @@
 #include "InputScript.h"
 #include "JavaVirtualMachine.h"
 #include "ScriptRunner.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 #include "engine/platform/Arc4Random.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
@@ -47,7 +48,6 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Transitions.h"
 #include "host/NativeEntryPoints.h"
 
 namespace {
@@ -99,13 +99,6 @@ double msBetween(Clock::time_point from, Clock::time_point to) {
 
 std::string sourceRoot() {
     return PLUMCREST_SOURCE_DIR;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 std::string demangled(const std::type_info& type) {
@@ -315,9 +308,9 @@ int runOne(const std::string& scriptName, int width, int height) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
     const launcher::ParsedScript script =
-        launcher::parseInputScript(readFile(sourceRoot() + "/tests/e2e/" + scriptName + ".script"));
-    if (script.errorLine != 0) {
-        std::fprintf(stderr, "bench: %s:%d: %s\n", scriptName.c_str(), script.errorLine,
+        launcher::readInputScript(sourceRoot() + "/tests/e2e/" + scriptName + ".script");
+    if (!script.error.empty()) {
+        std::fprintf(stderr, "bench: %s:%d: %s\n", script.errorScript.c_str(), script.errorLine,
                      script.error.c_str());
         return 1;
     }
@@ -620,7 +613,12 @@ void printStartUp(const std::string& launcher) {
 
 // A dish's script without its shots: the launcher's own frames, the photo included.
 std::string scriptWithoutShots(const std::string& name, const std::string& folder) {
-    std::istringstream lines(readFile(sourceRoot() + "/tests/e2e/" + name + ".script"));
+    std::string script;
+    std::string error;
+    if (!launcher::readInputScriptWithIncludes(sourceRoot() + "/tests/e2e/" + name + ".script",
+                                               script, error))
+        std::fprintf(stderr, "bench: %s\n", error.c_str());
+    std::istringstream lines(script);
     std::ostringstream kept;
     for (std::string line; std::getline(lines, line);) {
         const std::size_t first = line.find_first_not_of(" \t");

@@ -10,7 +10,7 @@
 #include "ads/networks/LeadboltX.h"
 #include "ads/networks/PlayHavenX.h"
 #include "app/BuildSettings.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "host/Host.h"
 
 namespace {

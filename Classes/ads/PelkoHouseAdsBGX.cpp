@@ -2,8 +2,8 @@
 // reaches it and does nothing with it.
 #include "ads/PelkoHouseAdsBGX.h"
 
-#include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/director/Director.h"
 
 PelkoHouseAdsBGX* PelkoHouseAdsBGX::create() {
     return engine::createAutoreleased<PelkoHouseAdsBGX>();

@@ -7,7 +7,7 @@
 
 #include "app/ShownScene.h"
 #include "engine/action/Actions.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

@@ -4,7 +4,7 @@
 
 #include "ads/PelkoAdServiceX.h"
 #include "app/BuildSettings.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/DrawingSurface.h"
 #include "engine/render/TextureCache.h"

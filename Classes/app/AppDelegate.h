@@ -6,7 +6,9 @@
 
 class AppDelegate : public engine::Application {
 public:
-    // The frame height the game is laid out for (the design frame is 1024 × 768).
+    // The frame the game is laid out for: scenes scale to its height and keep their
+    // positions fractions of its width.
+    static constexpr float kDesignFrameWidth = 1024;
     static constexpr float kDesignFrameHeight = 768;
 
     // 768 ÷ the frame height in pixels: 0.96 for 800, 1 for 768, 1.28 for 600.

@@ -9,7 +9,7 @@
 #include "catalogue/DataProvider.h"
 #include "config/PelkoGRPServer.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/SettingsStore.h"
 #include "host/GameCenter.h"
 #include "host/Host.h"

@@ -1,8 +1,8 @@
 // The running scene, looking through a transition to the scene it brings in.
 #include "app/ShownScene.h"
 
-#include "engine/core/Director.h"
-#include "engine/scene/Transitions.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 
 engine::Scene* shownScene() {
     engine::Scene* running = engine::Director::shared().runningScene();

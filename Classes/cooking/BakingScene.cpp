@@ -104,6 +104,7 @@ void BakingScene::StartupCallBack() {
     } else {
         armItem(cakeBowl, kPulseLow);
     }
+    speakPrompt(&SoundManager::cake_put_in_oven);
     bowlShadow = engine::Sprite::create(kShadowPicture);
     bowlShadow->setPosition(onBackground(kShadowX, kShadowY));
     background->addChild(bowlShadow, 0);

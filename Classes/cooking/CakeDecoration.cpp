@@ -114,6 +114,7 @@ void CakeDecoration::addIngredients() {
     showArrow(kArrowX, kArrowY);
     // The bottle does not pulse; only an idle hint makes it.
     awaitItem(chocolateBottle, kHintPulseLowScale);
+    speakPrompt(&SoundManager::cake_decorate);
 
     for (const engine::Point at :
          {onBackground(kPlate1X, kPlate1Y), onBackground(kPlate2X, kPlate2Y)}) {
@@ -184,6 +185,9 @@ void CakeDecoration::touchesBegan(const engine::TouchSet& touches) {
         isDraggingCandy = true;
         draggedCandyIndex = candy;
     }
+    // A topping picked up is always welcome, though only the bottle is a step (whose idle
+    // wait goes on).
+    if (isDraggingFruit || isDraggingCandy) answerTouch();
 }
 
 void CakeDecoration::touchesMoved(const engine::TouchSet& touches) {

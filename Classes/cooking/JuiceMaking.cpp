@@ -309,6 +309,7 @@ void JuiceMaking::enableTouch() {
 // the drop would start the machine under the falling ice and bring the hint back after it.
 void JuiceMaking::onMachineBtnClicked() {
     if (isMachineRunning || step != kButtonStep || !isTouchEnabled()) return;
+    answerButtonStep();
     SoundManager::sharedSoundManager()->play_grinderCake();
     hideArrow();
     endStep();

@@ -223,6 +223,9 @@ void JuicePouringScene::onWaterAddedActionEnd() {
 void JuicePouringScene::chooseGlass(std::size_t index) {
     Glass* glass = GameManager::sharedGameManager()->glassesData->at<Glass>(index);
     GameManager::sharedGameManager()->player->selectedGlass = glass;
+    answerButtonStep();
+    // The first choice finishes the step; a change of mind is only answered.
+    if (activeItem != nextButton) endStep();
     awaitNextButton();
     // Same-size pictures: the glass keeps its size, its place and the juice inside.
     servingGlass->setTexture(glass->getInGameImageName()->text(), engine::Sprite::SizeRule::Keep);

@@ -155,6 +155,9 @@ void NoodlesBowlScene::chooseBowl(unsigned index) {
     GameManager* game = GameManager::sharedGameManager();
     Bowl* bowl = game->bowlsData->at<Bowl>(index);
     game->player->selectedBowl = bowl;
+    answerButtonStep();
+    // The first choice finishes the step; a change of mind is only answered.
+    if (activeItem != nextButton) endStep();
     awaitNextButton();
 
     engine::TextureCache& textures = engine::TextureCache::shared();

@@ -5,8 +5,8 @@
 #include "host/NativeEntryPoints.h"
 
 #include "app/AppDelegate.h"
-#include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/director/Director.h"
 #include "engine/platform/JniLookup.h"
 #include "engine/render/DrawingSurface.h"
 #include "engine/render/TextureCache.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/GameManager.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 #include "engine/platform/Arc4Random.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Transitions.h"
 #include "host/Host.h"
 #include "screens/ActionsManager.h"
 #include "screens/GamesSelection.h"

@@ -5,7 +5,7 @@
 #include "app/GameManager.h"
 #include "config/FileOperation.h"
 #include "engine/action/Actions.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
 #include "promo/CrossPromo.h"
 #include "promo/HouseIconsBannerLayer.h"

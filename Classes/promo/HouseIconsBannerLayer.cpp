@@ -5,7 +5,7 @@
 
 #include "ads/PelkoAdServiceX.h"
 #include "app/GameManager.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "engine/base/Ref.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Transitions.h"
 #include "host/Host.h"
 #include "host/ScreenshotX.h"
 #include "promo/CrossPromoX.h"
@@ -26,6 +26,7 @@
 #include "screens/GamesSelection.h"
 #include "screens/MainMenuScene.h"
 #include "screens/ScenePictures.h"
+#include "screens/TouchAnswerLayer.h"
 #include "sound/SoundManager.h"
 
 namespace {
@@ -47,6 +48,13 @@ constexpr const char* kArrowPicture = "BaseScene/pointing_arrow.png";
 constexpr int kPulseActionTag = 0x1d1e;     // the armed item's pulse, so a hint can find it
 constexpr float kArrowTipBelowPoints = 40;  // the arrow's tip lies this far below its place
 constexpr float kArrowTipDipPoints = 5;     // an arrow a hint places dips into the item's top
+
+// --- Touch answers ---------------------------------------------------------------------------
+constexpr int kWobbleActionTag = 0x30bb;  // the soft answer's wobble, so it never piles up
+constexpr float kWobbleDegrees = 7;
+constexpr double kWobbleQuarterSeconds = 0.06;  // out, across twice as long, back
+constexpr float kLargestTouchedShare = 0.5f;    // of the background: larger is scenery
+constexpr int kTouchAnswerZ = -1000;            // draws nothing; below everything
 
 // --- Layout (fractions of the background) and z-orders -------------------------------------
 constexpr double kCameraX = 0.8;
@@ -134,7 +142,105 @@ bool BaseScene::initActivity(const char* screenName) {
     Host::current().GA_sendScreenMeasurement(screenName);
     setKeypadEnabled(true);
     schedule(&BaseScene::tickIdleHint);
+    addChild(TouchAnswerLayer::create(
+                 [this] { onTouchLanded(); },
+                 [this](engine::Point at, bool wasTap) { onTouchLifted(at, wasTap); }),
+             kTouchAnswerZ);
     return true;
+}
+
+// --- Touch answers and praise ---------------------------------------------------------------
+
+void BaseScene::onTouchLanded() {
+    touchAnswered_ = false;
+    touchSounded_ = false;
+}
+
+void BaseScene::noteCorrectTouch() {
+    idleHint_.restart();
+    answerTouch();
+}
+
+void BaseScene::answerTouch() {
+    touchAnswered_ = true;
+    if (touchSounded_) return;
+    touchSounded_ = true;
+    SoundManager::sharedSoundManager()->playTouch();
+}
+
+void BaseScene::answerButtonStep() {
+    idleHint_.restart();
+    SoundManager::sharedSoundManager()->playTouch();
+}
+
+void BaseScene::onTouchLifted(engine::Point windowPoint, bool wasTap) {
+    // A drag is never answered softly: the finger is busy, and may just be slow to arrive.
+    if (touchAnswered_ || !wasTap || !isShownScene()) return;
+    const double now = engine::Director::shared().totalSeconds();
+    if (now - lastSoftAnswerSeconds_ < kSoftAnswerGapSeconds) return;
+    lastSoftAnswerSeconds_ = now;
+    answerSoftly(windowPoint);
+}
+
+void BaseScene::answerSoftly(engine::Point windowPoint) {
+    SoundManager::sharedSoundManager()->playSoftNo();
+    if (engine::Node* item = touchedItem(windowPoint)) wobble(item);
+    if (activeItem) scheduleOnce(&BaseScene::cueAfterSoftAnswer, kCueAfterSoftSeconds);
+}
+
+void BaseScene::cueAfterSoftAnswer(float) {
+    // The step may have been taken meanwhile: then there is nothing to cue.
+    if (!activeItem || !isShownScene()) return;
+    repeatCue();
+    idleHint_.restart();
+}
+
+engine::Node* BaseScene::touchedItem(engine::Point windowPoint) const {
+    if (!background) return nullptr;
+    const engine::Point p = background->convertToNodeSpace(windowPoint);
+    const float largestArea = backgroundSize.width * backgroundSize.height * kLargestTouchedShare;
+    const std::vector<engine::Node*>& items = background->children();
+    // The last child of the highest z-order draws on top: search from there down.
+    const engine::Node* found = nullptr;
+    for (const engine::Node* item : items) {
+        if (item == pointingArrow || !item->isVisible() ||
+            !dynamic_cast<const engine::Sprite*>(item))
+            continue;
+        const engine::Rect box = item->boundingBox();
+        if (box.size.width * box.size.height > largestArea || !box.containsPoint(p)) continue;
+        if (!found || item->zOrder() >= found->zOrder()) found = item;
+    }
+    return const_cast<engine::Node*>(found);
+}
+
+void BaseScene::wobble(engine::Node* item) {
+    // Only an item at rest (or pulsing) wobbles: one that a step's script moves keeps its
+    // path, and a wobble never starts over itself.
+    const std::size_t pulses = item->actionByTag(kPulseActionTag) ? 1 : 0;
+    if (item->numberOfRunningActions() != pulses) return;
+    const float rest = item->rotation();
+    engine::Action* shake = engine::Sequence::create(
+        {engine::RotateTo::create(kWobbleQuarterSeconds, rest + kWobbleDegrees),
+         engine::RotateTo::create(2 * kWobbleQuarterSeconds, rest - kWobbleDegrees),
+         engine::RotateTo::create(kWobbleQuarterSeconds, rest)});
+    shake->setTag(kWobbleActionTag);
+    item->runAction(shake);
+}
+
+void BaseScene::praiseStep() {
+    praiseDue_ = false;
+    praiseFrame_ = engine::Director::shared().frameCount();
+    SoundManager::sharedSoundManager()->playStepPraise();
+}
+
+void BaseScene::praiseIfDue() {
+    if (praiseDue_) praiseStep();
+}
+
+void BaseScene::speakHeldPrompt(float) {
+    const Prompt prompt = heldPrompt_;
+    heldPrompt_ = nullptr;
+    if (prompt && activeItem) (SoundManager::sharedSoundManager()->*prompt)();
 }
 
 void BaseScene::showArrow(double xFraction, double yFraction) {
@@ -181,6 +287,8 @@ void BaseScene::armItem(engine::Node* item, float lowScale, float restScale,
 
 void BaseScene::awaitItem(engine::Node* item, float lowScale, float restScale,
                           engine::Node* pulsing) {
+    // The step before is done when the next is armed (in its script's last call-back).
+    praiseIfDue();
     endCue();
     cue_.pulsing = pulsing ? pulsing : item;
     cue_.lowScale = lowScale;
@@ -196,8 +304,14 @@ void BaseScene::awaitNextButton() {
 }
 
 void BaseScene::speakPrompt(Prompt prompt) {
-    (SoundManager::sharedSoundManager()->*prompt)();
     rememberPrompt(prompt);
+    // Two voices at once are noise to a child: a praise begun this frame speaks first.
+    if (praiseFrame_ == engine::Director::shared().frameCount()) {
+        heldPrompt_ = prompt;
+        scheduleOnce(&BaseScene::speakHeldPrompt, kPraiseSeconds);
+        return;
+    }
+    (SoundManager::sharedSoundManager()->*prompt)();
 }
 
 void BaseScene::rememberPrompt(Prompt prompt) {
@@ -207,14 +321,23 @@ void BaseScene::rememberPrompt(Prompt prompt) {
 
 void BaseScene::takeStep(engine::Node* pulsing, engine::Node* moving,
                          engine::FiniteTimeAction* script) {
+    noteCorrectTouch();
     pulsing->stopAllActions();
     hideArrow();
     setTouchEnabled(false);
-    moving->runAction(script);
-    endStep();
+    moving->runAction(engine::Sequence::create(
+        {script, engine::CallFunc::create(this, &BaseScene::praiseIfDue)}));
+    closeStep();
+    praiseDue_ = true;
 }
 
 void BaseScene::endStep() {
+    const bool wasArmed = activeItem != nullptr;
+    closeStep();
+    if (wasArmed) praiseStep();
+}
+
+void BaseScene::closeStep() {
     endCue();
     cue_ = StepCue();
     activeItem = nullptr;

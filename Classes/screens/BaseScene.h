@@ -55,6 +55,13 @@ public:
     virtual void onCameraButtonClicked();
     virtual void onSoundButtonClicked();
 
+    // A step's praise lasts this long; the next step's prompt waits it out.
+    static constexpr double kPraiseSeconds = 0.9;
+    // Every touch of the screen that no button took is answered: a correct one by the
+    // touch sound (noteCorrectTouch, takeStep), any other tap by the soft answer.
+    static constexpr double kSoftAnswerGapSeconds = 1.0;  // at most one soft answer a second
+    static constexpr double kCueAfterSoftSeconds = 0.35;  // the wanted item's cue follows it
+
     // What this screen waits for a child to touch. By default the next button when it is
     // shown and enabled, otherwise nothing; screens with their own steps override it.
     virtual TouchTarget waitingFor() const;
@@ -110,10 +117,13 @@ protected:
     // `pulsing` does, the dish it lies in) and it becomes activeItem.
     void armItem(engine::Node* item, float lowScale, float restScale = 1.0f,
                  engine::Node* pulsing = nullptr);
-    // Takes the armed step: `pulsing` stops, the arrow hides, touch goes off and `moving`
-    // runs the step's script, whose last call-back turns touch on and arms the next step.
+    // Takes the armed step: the touch sound plays, `pulsing` stops, the arrow hides, touch
+    // goes off and `moving` runs the step's script, whose last call-back turns touch on and
+    // arms the next step. The praise comes when the script is done (before the next
+    // step's prompt, which waits for it).
     void takeStep(engine::Node* pulsing, engine::Node* moving, engine::FiniteTimeAction* script);
-    // The armed step is over without a script of takeStep's kind: no item is armed.
+    // The armed step is done now, without a script of takeStep's kind (a drop, the last
+    // stroke, a button): no item is armed and the step is praised.
     void endStep();
     // Particles of `description` on the background at `at`, sized in points, emitting for
     // `seconds`; null (and nothing shown) when the description does not load.
@@ -139,8 +149,15 @@ protected:
     // keeps it (for a prompt spoken before its step is armed).
     void speakPrompt(Prompt prompt);
     void rememberPrompt(Prompt prompt);
-    // The child is doing the armed step (a grab, a stroke): its idle wait starts again.
-    void noteCorrectTouch() { idleHint_.restart(); }
+    // The child is doing the armed step (a grab, a stroke): its idle wait starts again and
+    // the touch is answered (answerTouch).
+    void noteCorrectTouch();
+    // A touch the screen welcomes (a step's item, a topping picked up): the touch sound,
+    // once a touch, and no soft answer when it lifts.
+    void answerTouch();
+    // A button that was the armed step (a glass, a bowl, the machine) was pressed: the
+    // touch sound. Buttons take their touches before the answers hear them.
+    void answerButtonStep();
     // What the armed step waits for: a tap in activeItem's box, or the next button; None
     // between steps and while the scene is not the one shown (a transition runs).
     TouchTarget armedTarget() const;
@@ -166,8 +183,29 @@ private:
     // Whether this layer's scene is the one the director shows (no transition running).
     bool isShownScene() const;
 
+    // --- Touch answers and praise (TouchAnswerLayer reports each finger) ---
+    void onTouchLanded();
+    void onTouchLifted(engine::Point windowPoint, bool wasTap);
+    // The gentle sound, a wobble of what was touched, then the cue of the armed step.
+    void answerSoftly(engine::Point windowPoint);
+    void cueAfterSoftAnswer(float);
+    // The topmost picture on the background under the point, or null (the empty scene).
+    engine::Node* touchedItem(engine::Point windowPoint) const;
+    void wobble(engine::Node* item);
+    // Stops waiting for the armed step; takeStep and endStep differ in when they praise.
+    void closeStep();
+    void praiseStep();
+    void praiseIfDue();
+    void speakHeldPrompt(float);
+
     StepCue cue_;
     IdleHint idleHint_;
+    bool touchAnswered_ = false;           // the touch down now was one a step wanted
+    bool touchSounded_ = false;            // and its touch sound has played
+    double lastSoftAnswerSeconds_ = -1e9;  // director time of the last soft answer
+    bool praiseDue_ = false;               // a step was taken and not praised yet
+    unsigned long long praiseFrame_ = 0;   // the frame the last praise started in
+    Prompt heldPrompt_ = nullptr;          // a prompt waiting for the praise to end
 
     // The stand-in for a navigation operation a scene forgot to override.
     static void reportMissingOverride(const char* operation, int line);

@@ -7,9 +7,9 @@
 #include "app/GameManager.h"
 #include "catalogue/Candy.h"
 #include "catalogue/Fruit.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Transitions.h"
 #include "host/Host.h"
 #include "screens/GamesSelection.h"
 #include "sound/SoundManager.h"
@@ -263,6 +263,8 @@ void EndGameScene::startup() {
     // A child may have pressed the camera already; the automatic photo is the next one.
     automaticPhotoNumber = photosStarted + 1;
     onCameraButtonClicked();
+    // The dish is done: the big praise, over the photo's cheer.
+    SoundManager::sharedSoundManager()->playDishPraise();
     engine::ParticleSystem* stars = engine::ParticleSystem::create(kStarsParticles);
     stars->setPosition(static_cast<float>(backgroundSize.width * 0.5), 0);
     background->addChild(stars, kStarsZ);

@@ -5,9 +5,9 @@
 #include "ads/PelkoAdServiceX.h"
 #include "app/GameManager.h"
 #include "engine/action/Actions.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Transitions.h"
 #include "host/Host.h"
 #include "promo/CrossPromoX.h"
 

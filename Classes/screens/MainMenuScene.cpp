@@ -4,11 +4,11 @@
 
 #include "ads/PelkoAdServiceX.h"
 #include "app/GameManager.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
-#include "engine/scene/Transitions.h"
 #include "host/Host.h"
 #include "kitchen/DecorationScene.h"
 #include "safety/ExitGuard.h"

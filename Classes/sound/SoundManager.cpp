@@ -1,6 +1,8 @@
 // Sound operations over the engine's audio engine.
 #include "sound/SoundManager.h"
 
+#include <iterator>
+
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 
@@ -172,6 +174,49 @@ unsigned SoundManager::select_wall() {
 
 unsigned SoundManager::select_windows() {
     return playOnce("Sounds/select_ur_window.wav");
+}
+
+unsigned SoundManager::select_dish() {
+    return playOnce("Sounds/select_dish.wav");
+}
+
+unsigned SoundManager::kitchen_pick_button() {
+    return playOnce("Sounds/kitchen_pick_button.wav");
+}
+
+unsigned SoundManager::cake_put_in_oven() {
+    return playOnce("Sounds/cake/put_in_oven.wav");
+}
+
+unsigned SoundManager::cake_decorate() {
+    return playOnce("Sounds/cake/decorate_cake.wav");
+}
+
+unsigned SoundManager::playTouch() {
+    return playOnce("Sounds/touch.wav");
+}
+
+unsigned SoundManager::playSoftNo() {
+    return playOnce("Sounds/soft_no.wav");
+}
+
+unsigned SoundManager::playStepPraise() {
+    static constexpr const char* kPraiseLines[] = {
+        "Sounds/praise/well_done.wav", "Sounds/praise/great.wav", "Sounds/praise/yummy.wav",
+        "Sounds/praise/good_job.wav", "Sounds/praise/nice.wav"};
+    constexpr int kLineCount = static_cast<int>(std::size(kPraiseLines));
+    // A small linear congruential step (Numerical Recipes' constants): varied enough for
+    // five lines. One of the others than the last: never the same twice in a row.
+    praiseState_ = praiseState_ * 1664525u + 1013904223u;
+    int line =
+        static_cast<int>((praiseState_ >> 16) % (lastPraise_ < 0 ? kLineCount : kLineCount - 1));
+    if (lastPraise_ >= 0 && line >= lastPraise_) ++line;
+    lastPraise_ = line;
+    return playOnce(kPraiseLines[line]);
+}
+
+unsigned SoundManager::playDishPraise() {
+    return playOnce("Sounds/praise/dish_done.wav");
 }
 
 unsigned SoundManager::playRandomeAmazingSounds(engine::String* path) {

@@ -3,6 +3,7 @@
 // A missing file is the audio engine's concern and gives silence.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Containers.h"
@@ -53,6 +54,19 @@ public:
     unsigned select_utencils();
     unsigned select_wall();
     unsigned select_windows();
+    unsigned select_dish();
+    unsigned kitchen_pick_button();
+    unsigned cake_put_in_oven();
+    unsigned cake_decorate();
+
+    // The answers to a touch: the short sound of a touch a step wanted, and the gentle one
+    // of a touch it did not want.
+    unsigned playTouch();
+    unsigned playSoftNo();
+    // A short praise for a finished step, one of a few lines and never the one before;
+    // the bigger praise at the end of a dish.
+    unsigned playStepPraise();
+    unsigned playDishPraise();
 
     // Plays the effect file at `path` (resource-relative); a null path plays nothing.
     unsigned playRandomeAmazingSounds(engine::String* path);
@@ -67,4 +81,9 @@ protected:
 
 private:
     static unsigned playOnce(const char* path);
+
+    // The praise lines are chosen by a generator of their own, so the game's random
+    // choices (seeded for replays) come out as they always did.
+    std::uint32_t praiseState_ = 1;
+    int lastPraise_ = -1;
 };

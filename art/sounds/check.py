@@ -27,7 +27,7 @@ EFFECT_SECONDS = {
     "btn_click": 0.07, "all_item_click": 0.1, "next_click": 0.15, "back_click": 0.15,
     "camera_shutter": 0.4, "celebration": 3.0, "cake_grinder": 6.0,
     "grinder_straberry": 6.0, "water_pouring": 3.0, "gas_fire": 2.0, "oven_start": 2.5,
-    "salt": 3.0, "spoon_mixture": 2.0, "swap": 0.35,
+    "salt": 3.0, "spoon_mixture": 2.0, "swap": 0.35, "touch": 0.09, "soft_no": 0.3,
 }
 
 

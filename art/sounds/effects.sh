@@ -23,6 +23,21 @@ chime() {
 # Soft pop: a sine sliding up with a fast decay.
 btn_click() { synth_wav "$1" synth 0.07 sine 880:1320 fade h 0.002 0.07 0.06 norm "$EFFECT_PEAK_DB"; }
 
+# The touch a step wanted: a quick bright bloop, answered in the frame the finger lands.
+touch() {
+    synth_wav "$1" synth 0.09 sine 990:1480 synth 0.09 sine mix 1980:2960 \
+        fade h 0.002 0.09 0.08 norm "$EFFECT_PEAK_DB"
+}
+
+# The gentle answer to a touch the step did not want: two soft low notes, falling a
+# third, never a buzzer; the cue of what is wanted follows it.
+soft_no() {
+    synth_wav "$work/no1.wav" synth 0.14 sine 659.25 fade q 0.01 0.14 0.1
+    synth_wav "$work/no2.wav" synth 0.16 sine 523.25 fade q 0.01 0.16 0.13 pad 0.14 0
+    mix_wav "$work/no.wav" "$work/no1.wav" "$work/no2.wav"
+    sx "$work/no.wav" "${FORMAT[@]}" "$1" trim 0 0.3 norm "$EFFECT_PEAK_DB"
+}
+
 # Short bright tick.
 all_item_click() {
     synth_wav "$1" synth 0.1 sine 2000 synth 0.1 sine mix 4000 fade h 0.001 0.1 0.09 \
@@ -166,7 +181,7 @@ make_effects() {
     local dir=$1 name
     for name in btn_click all_item_click next_click back_click camera_shutter celebration \
         cake_grinder grinder_straberry water_pouring gas_fire oven_start salt \
-        spoon_mixture swap; do
+        spoon_mixture swap touch soft_no; do
         "$name" "$work/effect.wav"
         if awk -v s="$(sox --i -D "$work/effect.wav")" -v min="$SUSTAINED_EFFECT_SECONDS" \
             'BEGIN { exit !(s >= min) }'; then

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/scene/ActionRunner.h"
 
 namespace engine {
 
 class Action;
 class Node;
 
-class ActionManager {
+class ActionManager final : public ActionRunner {
 public:
     ActionManager();
     ~ActionManager();
@@ -23,17 +24,17 @@ public:
 
     // Starts `action` on `target`. An action object that is already running somewhere is
     // copied first. Actions added during update() begin stepping on the next frame.
-    void addAction(Action* action, Node* target, bool paused);
-    void removeAction(Action* action);
-    void removeActionByTag(int tag, Node* target);
-    void removeAllActionsFromTarget(Node* target);
+    void addAction(Action* action, Node* target, bool paused) override;
+    void removeAction(Action* action) override;
+    void removeActionByTag(int tag, Node* target) override;
+    void removeAllActionsFromTarget(Node* target) override;
     void removeAllActions();
-    Action* actionByTag(int tag, const Node* target) const;
-    std::size_t runningActionCount(const Node* target) const;
+    Action* actionByTag(int tag, const Node* target) const override;
+    std::size_t runningActionCount(const Node* target) const override;
     std::size_t totalActionCount() const;
 
-    void pauseTarget(Node* target);
-    void resumeTarget(Node* target);
+    void pauseTarget(Node* target) override;
+    void resumeTarget(Node* target) override;
 
     void update(double deltaSeconds);
 

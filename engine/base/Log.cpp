@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace engine {
@@ -11,6 +12,11 @@ LogSink& sink() {
     return instance;
 }
 bool toStandardError = true;
+// Held while a line goes out and while the sink or the switch changes.
+std::mutex& logMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 }  // namespace
 
 void log(const char* format, ...) {
@@ -24,14 +30,17 @@ void log(const char* format, ...) {
     if (length > 0) std::vsnprintf(line.data(), line.size() + 1, format, args);
     va_end(args);
 
+    std::lock_guard lock(logMutex());
     if (toStandardError) std::fprintf(stderr, "%s\n", line.c_str());
     if (sink()) sink()(line);
 }
 
 void setLogSink(LogSink newSink) {
+    std::lock_guard lock(logMutex());
     sink() = std::move(newSink);
 }
 void setLogToStandardError(bool enabled) {
+    std::lock_guard lock(logMutex());
     toStandardError = enabled;
 }
 

@@ -1,5 +1,8 @@
 // The engine log: one line per call, printf-style, to standard error and to any sink
-// a test installs (so tests can assert what was logged).
+// a test installs (so tests can assert what was logged). Any thread: lines are written one
+// at a time, whole, and the sink is called under the log's lock, so it must not log. The
+// engine logs on the main thread; the few lines from other threads are a photo that could
+// not be written and a thread the Java VM would not attach.
 #pragma once
 
 #include <functional>

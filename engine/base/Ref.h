@@ -1,6 +1,8 @@
 // Intrusive reference counting for every engine and game object.
 // A new Ref starts with one reference owned by its creator; autorelease() hands that
 // reference to the current autorelease pool, which drops it once per frame.
+// Main thread only: the counts are not atomic (test builds assert it). Other threads get
+// plain values, never a Ref, and hand results back through MainThreadQueue.
 #pragma once
 
 namespace engine {

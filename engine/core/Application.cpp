@@ -1,9 +1,10 @@
 // The process-wide application pointer and the once-only launch.
 #include "engine/core/Application.h"
 
-#include "engine/platform/MemoryPolicy.h"
-
 #include <cassert>
+
+#include "engine/base/MainThread.h"
+#include "engine/platform/MemoryPolicy.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,7 @@ Application* Application::shared() {
 Application::Application() {
     assert(!sharedApplication && "create the application once; reach it with shared()");
     sharedApplication = this;
+    recordMainThread();  // the platform makes the application on the thread that runs frames
 }
 
 Application::~Application() {

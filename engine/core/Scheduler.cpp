@@ -4,7 +4,6 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
-#include "engine/scene/Node.h"
 
 namespace engine {
 namespace {
@@ -27,7 +26,8 @@ struct Scheduler::Timer {
 };
 
 struct Scheduler::UpdateEntry {
-    Node* target;  // weak
+    Ref* target;  // weak
+    Callback update;
     int priority;
     std::uint64_t order;
     bool removed = false;
@@ -94,15 +94,15 @@ bool Scheduler::isScheduled(const Ref* target, TimerKey key) const {
     return findTimer(target, key) != nullptr;
 }
 
-void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
-    if (!target) return;
+void Scheduler::scheduleUpdate(Ref* target, Callback update, int priority, bool paused) {
+    if (!target || !update) return;
     for (UpdateEntry& entry : updates_) {
         if (!entry.removed && entry.target == target) return;
     }
     static std::uint64_t nextOrder = 0;
     TargetState& state = stateOf(target, paused);
     ++state.liveEntries;
-    UpdateEntry entry{target, priority, nextOrder++};
+    UpdateEntry entry{target, std::move(update), priority, nextOrder++};
     auto position = std::upper_bound(
         updates_.begin(), updates_.end(), entry,
         [](const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; });
@@ -115,7 +115,7 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
     }
 }
 
-void Scheduler::unscheduleUpdate(Node* target) {
+void Scheduler::unscheduleUpdate(Ref* target) {
     for (UpdateEntry& entry : updates_) {
         if (!entry.removed && entry.target == target) {
             entry.removed = true;
@@ -178,8 +178,8 @@ void Scheduler::update(double deltaSeconds) {
     for (std::size_t i = 0; i < updateCount; ++i) {
         UpdateEntry entry = updates_[i];
         if (entry.removed || isTargetPaused(entry.target)) continue;
-        RefPtr<Node> keepAlive(entry.target);
-        entry.target->update(frameSeconds);
+        RefPtr<Ref> keepAlive(entry.target);
+        entry.update(frameSeconds);
     }
 
     // Timers added by call-backs wait for the next frame.

@@ -14,7 +14,6 @@
 namespace engine {
 
 class Ref;
-class Node;
 
 // Identifies one call-back of one target: the bytes of a member-function pointer, or any
 // caller-chosen number for call-backs that are not members.
@@ -59,9 +58,10 @@ public:
     void unschedule(Ref* target, TimerKey key);
     bool isScheduled(const Ref* target, TimerKey key) const;
 
-    // Calls target->update(dt) every frame, before the timers, lower priority first.
-    void scheduleUpdate(Node* target, int priority, bool paused);
-    void unscheduleUpdate(Node* target);
+    // Calls `update` every frame, before the timers, lower priority first; one update per
+    // target (scheduling it again changes nothing). Nodes pass their own update(dt).
+    void scheduleUpdate(Ref* target, Callback update, int priority, bool paused);
+    void unscheduleUpdate(Ref* target);
 
     // Drops the target's timers and its update.
     void unscheduleAllForTarget(Ref* target);

@@ -7,6 +7,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/MixerAudioBackend.h"
 #include "engine/platform/RecordingAudioBackend.h"
+#include "engine/platform/SoundLog.h"
 
 namespace engine {
 
@@ -77,6 +78,8 @@ bool AudioEngine::isBackgroundMusicPlaying() const {
 unsigned AudioEngine::playEffect(const std::string& path, bool loop) {
     unsigned effectId = backend_->playEffect(resolve(path), loop);
     record({AudioEvent::Kind::PlayEffect, path, loop, effectId});
+    // Id 0 is a sound that did not start (missing, or no channel free): nothing was heard.
+    if (soundLog_ && effectId != 0) soundLog_->noteStarted(path);
     return effectId;
 }
 

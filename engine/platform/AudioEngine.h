@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class SoundLog;
+
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
@@ -70,6 +72,10 @@ public:
     void stopEffect(unsigned effectId);
     void stopAllEffects();
 
+    // Every effect started from now on is also noted in `log` (weak; null stops it), with
+    // whichever backend plays: the timing of the game's answers can be read off a run.
+    void setSoundLog(SoundLog* log) { soundLog_ = log; }
+
     // What the recorder kept (empty with the device backend), and a way to forget it.
     const std::vector<AudioEvent>& recordedEvents() const { return recorded_; }
     void clearRecordedEvents() { recorded_.clear(); }
@@ -83,6 +89,7 @@ private:
     bool recording_ = true;
     bool muted_ = false;
     std::vector<AudioEvent> recorded_;
+    SoundLog* soundLog_ = nullptr;
 };
 
 }  // namespace engine

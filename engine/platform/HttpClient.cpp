@@ -4,9 +4,11 @@
 #include "engine/platform/HttpClient.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/platform/HttpTransfer.h"
 #include "engine/platform/MainThreadQueue.h"
 
@@ -61,6 +63,8 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::send(HttpRequest* request) {
+    assert(isMainThread() &&
+           "HttpClient::send off the main thread: post the send to MainThreadQueue");
     if (!request) {
         log("HttpClient: send() without a request is ignored");
         return;

@@ -1,5 +1,9 @@
 #include "engine/platform/MainThreadQueue.h"
 
+#include <cassert>
+
+#include "engine/base/MainThread.h"
+
 namespace engine {
 
 MainThreadQueue& MainThreadQueue::shared() {
@@ -13,6 +17,9 @@ void MainThreadQueue::post(std::function<void()> task) {
 }
 
 std::size_t MainThreadQueue::drain() {
+    assert(isMainThread() &&
+           "MainThreadQueue::drain off the main thread: its tasks touch engine objects; only "
+           "the thread that steps the director drains it");
     std::vector<std::function<void()>> ready;
     {
         std::lock_guard lock(mutex_);

@@ -1,10 +1,12 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/ImageCodec.h"
 
@@ -26,6 +28,9 @@ bool looksLikePicture(const std::string& path) {
 }  // namespace
 
 TextureCache& TextureCache::shared() {
+    assert(isMainThread() &&
+           "TextureCache off the main thread: its textures are Refs; decode with ImageCodec on "
+           "the worker and make the texture on the main thread");
     static TextureCache cache;
     return cache;
 }

@@ -4,7 +4,7 @@
 // path and an empty texture, never a crash. Pictures a scene will need can be decoded
 // ahead on worker threads (preload); a texture made from a file drops its decoded pixels
 // once the renderer has uploaded them and decodes the file again when they are needed
-// (a lost GL context). Main thread only.
+// (a lost GL context). Main thread only: shared() asserts it in test builds.
 #pragma once
 
 #include <cstdint>

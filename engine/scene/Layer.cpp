@@ -1,7 +1,7 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/scene/NodeHost.h"
 
 namespace engine {
 
@@ -12,20 +12,20 @@ Layer* Layer::create() {
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Point(0.5f, 0.5f));
-    Node::setContentSize(Director::shared().winSize());
+    Node::setContentSize(NodeHost::shared().winSize());
     return true;
 }
 
 Layer::~Layer() {
     // Handlers are weak in the dispatchers; make sure none outlives the layer.
-    Director& director = Director::shared();
-    director.touchDispatcher().removeDelegate(static_cast<StandardTouchDelegate*>(this));
-    director.touchDispatcher().removeDelegate(static_cast<TargetedTouchDelegate*>(this));
-    director.keypadDispatcher().removeDelegate(this);
+    NodeHost& host = NodeHost::shared();
+    host.touchDispatcher().removeDelegate(static_cast<StandardTouchDelegate*>(this));
+    host.touchDispatcher().removeDelegate(static_cast<TargetedTouchDelegate*>(this));
+    host.keypadDispatcher().removeDelegate(this);
 }
 
 void Layer::registerWithTouchDispatcher() {
-    TouchDispatcher& dispatcher = Director::shared().touchDispatcher();
+    TouchDispatcher& dispatcher = NodeHost::shared().touchDispatcher();
     if (touchMode_ == TouchMode::AllAtOnce) {
         dispatcher.addStandardDelegate(this, touchPriority_);
     } else {
@@ -34,7 +34,7 @@ void Layer::registerWithTouchDispatcher() {
 }
 
 void Layer::unregisterFromTouchDispatcher() {
-    TouchDispatcher& dispatcher = Director::shared().touchDispatcher();
+    TouchDispatcher& dispatcher = NodeHost::shared().touchDispatcher();
     dispatcher.removeDelegate(static_cast<StandardTouchDelegate*>(this));
     dispatcher.removeDelegate(static_cast<TargetedTouchDelegate*>(this));
 }
@@ -82,21 +82,21 @@ void Layer::setKeypadEnabled(bool enabled) {
     keypadEnabled_ = enabled;
     if (!isRunning()) return;
     if (enabled) {
-        Director::shared().keypadDispatcher().addDelegate(this);
+        NodeHost::shared().keypadDispatcher().addDelegate(this);
     } else {
-        Director::shared().keypadDispatcher().removeDelegate(this);
+        NodeHost::shared().keypadDispatcher().removeDelegate(this);
     }
 }
 
 void Layer::onEnter() {
     if (touchEnabled_) registerWithTouchDispatcher();
-    if (keypadEnabled_) Director::shared().keypadDispatcher().addDelegate(this);
+    if (keypadEnabled_) NodeHost::shared().keypadDispatcher().addDelegate(this);
     Node::onEnter();
 }
 
 void Layer::onExit() {
     unregisterFromTouchDispatcher();
-    Director::shared().keypadDispatcher().removeDelegate(this);
+    NodeHost::shared().keypadDispatcher().removeDelegate(this);
     Node::onExit();
 }
 

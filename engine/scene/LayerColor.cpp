@@ -1,11 +1,11 @@
 #include "engine/scene/LayerColor.h"
 
-#include "engine/core/Director.h"
+#include "engine/scene/NodeHost.h"
 
 namespace engine {
 
 LayerColor* LayerColor::create(Color4B color) {
-    Size win = Director::shared().winSize();
+    Size win = NodeHost::shared().winSize();
     return create(color, win.width, win.height);
 }
 
@@ -14,7 +14,7 @@ LayerColor* LayerColor::create(Color4B color, float width, float height) {
 }
 
 bool LayerColor::init() {
-    Size win = Director::shared().winSize();
+    Size win = NodeHost::shared().winSize();
     return init(Color4B{0, 0, 0, 0}, win.width, win.height);
 }
 

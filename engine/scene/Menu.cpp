@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Containers.h"
-#include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/scene/NodeHost.h"
 
 namespace engine {
 
@@ -48,7 +48,7 @@ bool Menu::init(const std::vector<MenuItem*>& items) {
 }
 
 void Menu::registerWithTouchDispatcher() {
-    Director::shared().touchDispatcher().addTargetedDelegate(this, touchPriority(), true);
+    NodeHost::shared().touchDispatcher().addTargetedDelegate(this, touchPriority(), true);
 }
 
 MenuItem* Menu::itemForTouch(Touch* touch) const {

@@ -5,11 +5,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/action/Action.h"
-#include "engine/action/ActionManager.h"
 #include "engine/base/RefPtr.h"
-#include "engine/core/Director.h"
 #include "engine/core/Touch.h"
+#include "engine/scene/ActionRunner.h"
+#include "engine/scene/NodeHost.h"
 
 namespace engine {
 namespace {
@@ -26,9 +25,9 @@ bool Node::init() {
 
 Node::~Node() {
     // The scheduler and the action manager hold this node weakly; forget it before it goes.
-    Director& director = Director::shared();
-    director.actionManager().removeAllActionsFromTarget(this);
-    director.scheduler().unscheduleAllForTarget(this);
+    NodeHost& host = NodeHost::shared();
+    host.actionRunner().removeAllActionsFromTarget(this);
+    host.scheduler().unscheduleAllForTarget(this);
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -235,67 +234,67 @@ void Node::cleanup() {
 Action* Node::runAction(Action* action) {
     assert(action && "runAction needs an action: did its create() fail?");
     if (!action) return nullptr;
-    ActionManager& manager = Director::shared().actionManager();
-    manager.addAction(action, this, !running_);
+    NodeHost::shared().actionRunner().addAction(action, this, !running_);
     return action;
 }
 
 void Node::stopAllActions() {
-    Director::shared().actionManager().removeAllActionsFromTarget(this);
+    NodeHost::shared().actionRunner().removeAllActionsFromTarget(this);
 }
 
 void Node::stopAction(Action* action) {
-    Director::shared().actionManager().removeAction(action);
+    NodeHost::shared().actionRunner().removeAction(action);
 }
 
 void Node::stopActionByTag(int tag) {
-    Director::shared().actionManager().removeActionByTag(tag, this);
+    NodeHost::shared().actionRunner().removeActionByTag(tag, this);
 }
 
 Action* Node::actionByTag(int tag) const {
-    return Director::shared().actionManager().actionByTag(tag, this);
+    return NodeHost::shared().actionRunner().actionByTag(tag, this);
 }
 
 std::size_t Node::numberOfRunningActions() const {
-    return Director::shared().actionManager().runningActionCount(this);
+    return NodeHost::shared().actionRunner().runningActionCount(this);
 }
 
 void Node::scheduleFunction(Scheduler::Callback callback, TimerKey key, double intervalSeconds,
                             unsigned repeat, double delaySeconds) {
-    Director::shared().scheduler().schedule(std::move(callback), this, key, intervalSeconds, repeat,
+    NodeHost::shared().scheduler().schedule(std::move(callback), this, key, intervalSeconds, repeat,
                                             delaySeconds, !running_);
 }
 
 void Node::unscheduleKey(TimerKey key) {
-    Director::shared().scheduler().unschedule(this, key);
+    NodeHost::shared().scheduler().unschedule(this, key);
 }
 
 bool Node::isScheduledKey(TimerKey key) const {
-    return Director::shared().scheduler().isScheduled(this, key);
+    return NodeHost::shared().scheduler().isScheduled(this, key);
 }
 
 void Node::unscheduleAllSelectors() {
-    Director::shared().scheduler().unscheduleAllForTarget(this);
+    NodeHost::shared().scheduler().unscheduleAllForTarget(this);
 }
 
 void Node::scheduleUpdate(int priority) {
-    Director::shared().scheduler().scheduleUpdate(this, priority, !running_);
+    NodeHost::shared().scheduler().scheduleUpdate(
+        this, [this](float deltaSeconds) { update(deltaSeconds); }, priority, !running_);
 }
 
 void Node::unscheduleUpdate() {
-    Director::shared().scheduler().unscheduleUpdate(this);
+    NodeHost::shared().scheduler().unscheduleUpdate(this);
 }
 
 void Node::pauseSchedulerAndActions() {
-    Director& director = Director::shared();
-    director.scheduler().pauseTarget(this);
-    director.actionManager().pauseTarget(this);
+    NodeHost& host = NodeHost::shared();
+    host.scheduler().pauseTarget(this);
+    host.actionRunner().pauseTarget(this);
 }
 
 void Node::resumeSchedulerAndActions() {
-    Director& director = Director::shared();
-    director.scheduler().resumeTarget(this);
-    director.actionManager().resumeTarget(this);
+    NodeHost& host = NodeHost::shared();
+    host.scheduler().resumeTarget(this);
+    host.actionRunner().resumeTarget(this);
 }
 
 // --- Spaces --------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/core/Director.h"
+#include "engine/scene/NodeHost.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ Scene* Scene::create() {
 bool Scene::init() {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Point(0.5f, 0.5f));
-    setContentSize(Director::shared().winSize());
+    setContentSize(NodeHost::shared().winSize());
     return true;
 }
 

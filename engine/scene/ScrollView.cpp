@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/scene/NodeHost.h"
 
 namespace engine {
 namespace {
@@ -159,7 +159,7 @@ void ScrollView::addChild(Node* child, int zOrder, int tag) {
 }
 
 void ScrollView::registerWithTouchDispatcher() {
-    Director::shared().touchDispatcher().addTargetedDelegate(this, touchPriority(), false);
+    NodeHost::shared().touchDispatcher().addTargetedDelegate(this, touchPriority(), false);
 }
 
 Rect ScrollView::viewRectInWorld() const {
@@ -189,7 +189,7 @@ void ScrollView::touchMoved(Touch* touch) {
         if (location.distanceTo(touch->startLocation()) < kDragStartDistancePoints) return;
         // It is a drag: items under the finger must not take it as a tap.
         touchMoved_ = true;
-        Director::shared().touchDispatcher().cancelOtherClaims(touch, this);
+        NodeHost::shared().touchDispatcher().cancelOtherClaims(touch, this);
     }
     // Movement in the container's parent space is the finger's movement in world space
     // scaled by this node's own transform.

@@ -2,9 +2,9 @@
 // without the button held is no touch, and an up without a down is dropped.
 #include "EngineInput.h"
 
-#include "engine/core/Director.h"
 #include "engine/core/KeypadDispatcher.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/director/Director.h"
 
 namespace launcher {
 namespace {
@@ -17,13 +17,18 @@ engine::TouchDispatcher& touches() {
 
 }  // namespace
 
+// A script's fractions are of the window as shown, which is the frame itself unless the
+// frame is fitted into a window of another shape.
 engine::Point EngineInput::toWindowPoint(ScriptPoint where) const {
-    return {static_cast<float>(where.x * frameSize_.width),
-            static_cast<float>((1.0 - where.y) * frameSize_.height)};
+    const engine::Size output = view_.outputPixels;
+    return view_.toFrame({static_cast<float>(where.x * output.width),
+                          static_cast<float>((1.0 - where.y) * output.height)});
 }
 
 ScriptPoint EngineInput::toScriptPoint(engine::Point windowPoint) const {
-    return {windowPoint.x / frameSize_.width, 1.0 - windowPoint.y / frameSize_.height};
+    const engine::Size output = view_.outputPixels;
+    const engine::Point shown = view_.toOutput(windowPoint);
+    return {shown.x / output.width, 1.0 - shown.y / output.height};
 }
 
 void EngineInput::fingerDown(engine::Point windowPoint) {

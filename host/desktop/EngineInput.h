@@ -18,7 +18,8 @@ public:
     // `frameSizePixels`: the game's frame; a window point is a frame pixel.
     explicit EngineInput(engine::Size frameSizePixels) : frameSize_(frameSizePixels) {}
 
-    // The window point (origin top-left) of a script point (origin lower-left), and back.
+    // The window point (origin top-left, in frame pixels) of a script point (fractions of
+    // the window as shown, origin lower-left), and back.
     engine::Point toWindowPoint(ScriptPoint where) const;
     ScriptPoint toScriptPoint(engine::Point windowPoint) const;
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/platform/JniLookup.h"
 #include "engine/platform/MainThreadQueue.h"

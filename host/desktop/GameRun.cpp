@@ -6,7 +6,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,26 +13,30 @@
 #include <memory>
 #include <random>
 
-#include "Child.h"
 #include "DesktopJavaHost.h"
 #include "EngineInput.h"
 #include "FrameCapture.h"
 #include "FrameClock.h"
-#include "Monkey.h"
 #include "ProcessMemory.h"
+#include "RunTimings.h"
 #include "ScriptRunner.h"
 #include "SessionOutput.h"
 #include "SessionRecorder.h"
+#include "WindowEvents.h"
 #include "WindowFit.h"
+#include "app/AppDelegate.h"
+#include "autoplay/Child.h"
+#include "autoplay/Monkey.h"
 #include "config/PelkoGRPServer.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/Arc4Random.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SoundLog.h"
 #include "engine/render/DrawingSurface.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureCache.h"
@@ -64,59 +67,7 @@ constexpr const char* kResourceRoot = PLUMCREST_RESOURCE_DIR;
 constexpr const char* kResourceRoot = "Resources";
 #endif
 
-struct FrameTimings {
-    double startupSeconds = 0;
-    double longestFrameSeconds = 0;
-    double totalFrameSeconds = 0;
-    unsigned long long frames = 0;
-    // Wall time from the start to the end of the first frame (the splash's), and to the
-    // first frame showing the promotional play scene with the game time it took.
-    double firstFrameSeconds = -1;
-    double playSceneSeconds = -1;
-    double playSceneGameSeconds = -1;
-    // The same moments by the monotonic clock, which another process can compare with the
-    // moment it started this one; and the main menu's first frame with its game time.
-    double firstFrameMonotonicSeconds = -1;
-    double mainMenuMonotonicSeconds = -1;
-    double mainMenuGameSeconds = -1;
-    // Where the start-up goes, by the monotonic clock: the run began (the process and its
-    // libraries are loaded), the drawing target is open (SDL and GL), the Java host is up
-    // (the VM and its classes), and the library has launched its first scene.
-    double runStartedMonotonicSeconds = -1;
-    double rendererReadyMonotonicSeconds = -1;
-    double hostReadyMonotonicSeconds = -1;
-    double launchedMonotonicSeconds = -1;
-    // The largest anonymous memory seen between two frames: what the game keeps, without
-    // the spikes inside a frame or the file pages the machine happens to have resident.
-    long peakAnonymousKilobytes = 0;
-
-    void print(std::FILE* out) const {
-        std::fprintf(out, "timings: start-up %.1f ms, %llu frames, mean %.2f ms, longest %.2f ms\n",
-                     startupSeconds * 1000.0, frames,
-                     frames ? totalFrameSeconds * 1000.0 / static_cast<double>(frames) : 0.0,
-                     longestFrameSeconds * 1000.0);
-        std::fprintf(out, "timings: first frame (splash) %.1f ms", firstFrameSeconds * 1000.0);
-        if (playSceneSeconds < 0) {
-            std::fprintf(out, ", play scene not reached\n");
-        } else {
-            std::fprintf(out, ", play scene %.1f ms (%.2f s of game time)\n",
-                         playSceneSeconds * 1000.0, playSceneGameSeconds);
-        }
-        std::fprintf(out,
-                     "timings: monotonic clock at first frame (splash) %.6f s, main menu %.6f s "
-                     "(%.2f s of game time)\n",
-                     firstFrameMonotonicSeconds, mainMenuMonotonicSeconds, mainMenuGameSeconds);
-        std::fprintf(out,
-                     "timings: monotonic clock at run start %.6f s, renderer %.6f s, host %.6f s, "
-                     "library launched %.6f s\n",
-                     runStartedMonotonicSeconds, rendererReadyMonotonicSeconds,
-                     hostReadyMonotonicSeconds, launchedMonotonicSeconds);
-        std::fprintf(out, "timings: anonymous memory between frames, largest %ld kB\n",
-                     peakAnonymousKilobytes);
-    }
-};
-
-// Whether the running scene is the promotional play scene (not a transition towards it).
+// Whether the running scene shows a layer of this class (not a transition towards it).
 template <typename Layer>
 bool shows(const engine::Director& director) {
     const engine::Scene* scene = director.runningScene();
@@ -125,11 +76,6 @@ bool shows(const engine::Director& director) {
         if (dynamic_cast<const Layer*>(child)) return true;
     }
     return false;
-}
-
-double monotonicSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
 }
 
 bool makeDirectory(const std::string& path) {
@@ -173,11 +119,6 @@ std::string replayArguments(const LaunchOptions& options) {
     return arguments;
 }
 
-void toggleFullscreen(SDL_Window* window) {
-    const bool fullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
 void setUpEngine(const LaunchOptions& options) {
     engine::FileSystem& files = engine::FileSystem::shared();
     files.setResourceRoot(kResourceRoot);
@@ -197,227 +138,284 @@ void setUpEngine(const LaunchOptions& options) {
     ExitGuard::setGateOn(options.parentalGate);
 }
 
-// Window events: the mouse is one finger, Escape and Backspace are the back key, F11
-// switches fullscreen, minimising the window is the activity going to the background, and
-// a window of a new size shows the launch frame fitted into it. False on quit.
-bool handleWindowEvents(EngineInput& input, engine::SdlRenderer& renderer,
-                        engine::Size launchFramePixels) {
-    SDL_Window* window = renderer.sdlWindow();
-    auto mouse = [&input](int x, int y) {
-        return input.framePointOfMouse({static_cast<float>(x), static_cast<float>(y)});
-    };
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT:
-                return false;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    input.fingerDown(mouse(event.button.x, event.button.y));
-                break;
-            case SDL_MOUSEMOTION:
-                input.fingerMove(mouse(event.motion.x, event.motion.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    input.fingerUp(mouse(event.button.x, event.button.y));
-                break;
-            case SDL_KEYDOWN:
-                if (!event.key.repeat && event.key.keysym.sym == SDLK_F11 && window)
-                    toggleFullscreen(window);
-                if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE ||
-                                          event.key.keysym.sym == SDLK_BACKSPACE ||
-                                          event.key.keysym.sym == SDLK_AC_BACK)) {
-                    input.backKey();
-                }
-                break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                    Java_org_plumcrest_engine_EngineRenderer_nativeOnPause(nullptr, nullptr);
-                } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
-                    Java_org_plumcrest_engine_EngineRenderer_nativeOnResume(nullptr, nullptr);
-                } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    fitFrameToWindow(renderer, input, launchFramePixels);
-                }
-                break;
-            default:
-                break;
-        }
+// One run from its set-up to its finish. The members are in the order they come up, so
+// they go down in the reverse: the player, the script and the input before the host, the
+// host before the recording and the drawing target.
+class GameRun {
+public:
+    GameRun(const LaunchOptions& options, std::vector<ScriptCommand> script)
+        : options_(options), script_(std::move(script)), clock_(!options.headless) {}
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // Folders, engine, drawing target, recording and host, then the library's launch: the
+    // exit status when the run cannot start, nothing when it is ready for its first frame.
+    std::optional<int> setUp();
+    // One frame: window events, the script's and the player's input, the host's tick, one
+    // director step, the shots asked for. False once the run is over.
+    bool runFrame();
+    // After the last frame: photos and the recording written, the summaries printed; the
+    // exit status.
+    int finish();
+
+private:
+    bool prepareFolders();
+    std::optional<int> openDrawingTarget();
+    bool openRecording();
+    bool openSoundLog();
+    void launchLibrary();
+    void stepGame(double frameSeconds);
+    bool saveShots(const std::vector<std::string>& shots);
+    bool hasReachedItsEnd(ScriptRunner::Status status) const;
+    void noteFrame(double frameStartSeconds);
+
+    const LaunchOptions& options_;
+    std::vector<ScriptCommand> script_;  // handed to the script runner at the launch
+    RunTimings timings_;
+    std::string shotsDirectory_;
+    std::string gameLogPath_;
+    FrameClock clock_;
+    std::optional<std::uint32_t> seed_;
+    std::unique_ptr<engine::SdlRenderer> renderer_;
+    engine::Size surfacePixels_;
+    engine::Size launchFramePixels_;
+    SessionRecorder recorder_;
+    std::unique_ptr<engine::SoundLog> soundLog_;
+    std::unique_ptr<DesktopJavaHost> host_;
+    engine::Director* director_ = nullptr;
+    std::unique_ptr<EngineInput> input_;
+    std::unique_ptr<ScriptRunner> runner_;
+    std::unique_ptr<Autoplayer> player_;
+    double steppedSeconds_ = 0;
+    int exitStatus_ = 0;
+};
+
+std::optional<int> GameRun::setUp() {
+    if (!options_.headless && !hasDisplay()) {
+        warn("%s", kNoDisplay);
+        return kExitNoDisplay;
+    }
+    timings_.runStartedMonotonicSeconds = monotonicSeconds();
+    if (!prepareFolders()) return kExitFailure;
+    setUpEngine(options_);
+    // An autoplayer's run or a recording repeats only if the game's own random choices do too.
+    seed_ = gameSeed(options_);
+    if (seed_) engine::seedArc4random(*seed_);
+    if (const std::optional<int> failed = openDrawingTarget()) return failed;
+    timings_.rendererReadyMonotonicSeconds = monotonicSeconds();
+    // Opened before the game starts, so a recording that cannot be written stops the run
+    // before anything happens.
+    if (!openRecording() || !openSoundLog()) return kExitFailure;
+    host_ = DesktopJavaHost::start(options_);
+    timings_.hostReadyMonotonicSeconds = monotonicSeconds();
+    launchLibrary();
+    timings_.startupSeconds = clock_.wallSeconds();
+    return std::nullopt;
+}
+
+bool GameRun::prepareFolders() {
+    shotsDirectory_ = options_.shotsDirectory.empty() ? std::string(".") : options_.shotsDirectory;
+    if (!makeDirectory(options_.dataDirectory) || !makeDirectory(shotsDirectory_)) return false;
+    gameLogPath_ = options_.dataDirectory + "/" + kGameLogName;
+    if (!options_.headless && !options_.verbose) {
+        std::string error;
+        if (!quietOutputInto(gameLogPath_, error))
+            warn("cannot write %s (%s): the game's log stays here", gameLogPath_.c_str(),
+                 error.c_str());
     }
     return true;
+}
+
+std::optional<int> GameRun::openDrawingTarget() {
+    // Headless runs read no events, so SDL must not turn Ctrl+C into a quit event that
+    // nobody reads: the signals keep their usual effect and end the run.
+    if (options_.headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const engine::Size frameSize(static_cast<float>(options_.frameWidthPixels),
+                                 static_cast<float>(options_.frameHeightPixels));
+    renderer_ = options_.headless ? engine::SdlRenderer::createHeadless(frameSize)
+                                  : engine::SdlRenderer::createWindow(frameSize);
+    if (!renderer_) {
+        warn("no %s to draw into", options_.headless ? "headless target" : "window");
+        return kExitFailure;
+    }
+    // Without a display SDL falls back to a driver that draws into memory.
+    if (!options_.headless && isInvisibleVideoDriver(SDL_GetCurrentVideoDriver())) {
+        warn("%s", kNoDisplay);
+        return kExitNoDisplay;
+    }
+    // The surface's size is what the window really got (a tiling window manager may give
+    // another than asked), in pixels, as a phone's surface reports it. The game's frame is
+    // the surface, or on a surface taller than the design frame one of the design's shape
+    // fitted into it; it stays: a window resized later shows it fitted (fitFrameToWindow).
+    surfacePixels_ = renderer_->framePixelSize();
+    launchFramePixels_ = launchFrameForSurface(
+        surfacePixels_, {AppDelegate::kDesignFrameWidth, AppDelegate::kDesignFrameHeight});
+    engine::DrawingSurface::shared().setRenderer(renderer_.get());
+    return std::nullopt;
+}
+
+bool GameRun::openRecording() {
+    if (options_.recordPath.empty()) return true;
+    std::string error;
+    const RecordingConditions conditions{static_cast<int>(surfacePixels_.width),
+                                         static_cast<int>(surfacePixels_.height), *seed_,
+                                         replayArguments(options_), options_.dataDirectory};
+    if (recorder_.open(options_.recordPath, conditions, error)) return true;
+    warn("cannot record into %s: %s", options_.recordPath.c_str(), error.c_str());
+    return false;
+}
+
+bool GameRun::openSoundLog() {
+    if (options_.soundLogPath.empty()) return true;
+    std::string error;
+    // Stamped with the director's game time: the clock of the script's waits and the host.
+    soundLog_ = engine::SoundLog::open(
+        options_.soundLogPath, [] { return engine::Director::shared().totalSeconds(); }, error);
+    if (!soundLog_) {
+        warn("cannot write the sound log %s: %s", options_.soundLogPath.c_str(), error.c_str());
+        return false;
+    }
+    engine::AudioEngine::shared().setSoundLog(soundLog_.get());
+    return true;
+}
+
+// The surface is created: the library launches, as on a phone; then come the input, the
+// script and the player that feed it.
+void GameRun::launchLibrary() {
+    Java_org_plumcrest_engine_EngineRenderer_nativeInit(
+        nullptr, nullptr, static_cast<int>(launchFramePixels_.width),
+        static_cast<int>(launchFramePixels_.height));
+    timings_.launchedMonotonicSeconds = monotonicSeconds();
+    director_ = &engine::Director::shared();
+    director_->setDrawEveryFrame(options_.draw == DrawMode::All);
+
+    input_ = std::make_unique<EngineInput>(director_->frameSize());
+    if (launchFramePixels_ != surfacePixels_)
+        fitFrameToWindow(*renderer_, *input_, launchFramePixels_);
+    if (recorder_.isOpen()) input_->setObserver(&recorder_);
+    runner_ = std::make_unique<ScriptRunner>(std::move(script_), *input_);
+    if (options_.monkeySeed) player_ = std::make_unique<Monkey>(*options_.monkeySeed, *input_);
+    if (options_.childSeed) player_ = std::make_unique<Child>(*options_.childSeed, *input_);
+}
+
+bool GameRun::runFrame() {
+    const double frameSeconds = clock_.nextFrameSeconds();
+    const double frameStartSeconds = clock_.wallSeconds();
+    recorder_.startFrame(steppedSeconds_);
+    if (!options_.headless && !handleWindowEvents(*input_, *renderer_, launchFramePixels_))
+        return false;
+
+    const ScriptRunner::Status status = options_.scriptPath.empty()
+                                            ? ScriptRunner::Status::Running
+                                            : runner_->runFrame(frameSeconds);
+    if (player_) player_->runFrame(frameSeconds);
+    const std::vector<std::string> shots = input_->takeRequestedShots();
+    stepGame(frameSeconds);
+    bool running = !(player_ && player_->hasFailed());
+    if (!saveShots(shots)) running = false;
+    if (hasReachedItsEnd(status)) running = false;
+    noteFrame(frameStartSeconds);
+    return running;
+}
+
+// The host's tick, then one director step, which the player watches.
+void GameRun::stepGame(double frameSeconds) {
+    if (host_) host_->tick(director_->totalSeconds());
+    // Simulated time has no network delay: a transfer that finishes within the wait is
+    // answered before the next frame, so a headless run against a working server
+    // repeats exactly.
+    if (options_.headless) engine::HttpClient::shared().waitUntilIdle(kHeadlessNetworkWaitSeconds);
+    director_->step(frameSeconds);
+    steppedSeconds_ += frameSeconds;
+    if (player_) player_->observe(director_->totalSeconds());
+}
+
+// False, and the run fails, when a shot cannot be saved.
+bool GameRun::saveShots(const std::vector<std::string>& shots) {
+    bool saved = true;
+    for (const std::string& shot : shots) {
+        const std::string path = shotsDirectory_ + "/" + shot;
+        if (!saveShownFrameAsPng(path)) {
+            warn("could not save the shot %s", path.c_str());
+            exitStatus_ = kExitFailure;
+            saved = false;
+        }
+    }
+    return saved;
+}
+
+// The script is done (or failed), the game ended, or --seconds of game time have passed.
+bool GameRun::hasReachedItsEnd(ScriptRunner::Status status) const {
+    if (status != ScriptRunner::Status::Running || director_->hasEnded()) return true;
+    return options_.stopAfterSeconds &&
+           steppedSeconds_ + kTimeToleranceSeconds >= *options_.stopAfterSeconds;
+}
+
+// The frame's timings and the first screens' moments; then, between frames, what a
+// headless run waits for and the memory the game keeps.
+void GameRun::noteFrame(double frameStartSeconds) {
+    if (timings_.firstFrameSeconds < 0) {
+        timings_.firstFrameSeconds = clock_.wallSeconds();
+        timings_.firstFrameMonotonicSeconds = monotonicSeconds();
+    }
+    if (timings_.mainMenuMonotonicSeconds < 0 && shows<MainMenuScene>(*director_)) {
+        timings_.mainMenuMonotonicSeconds = monotonicSeconds();
+        timings_.mainMenuGameSeconds = director_->totalSeconds();
+    }
+    if (timings_.playSceneSeconds < 0 && shows<PlayGameScene>(*director_)) {
+        timings_.playSceneSeconds = clock_.wallSeconds();
+        timings_.playSceneGameSeconds = director_->totalSeconds();
+    }
+    timings_.addFrame(clock_.wallSeconds() - frameStartSeconds);
+    // A headless frame leaves the picture workers less time than a device's frames would:
+    // they finish what they began before the next frame, outside its timing, as between a
+    // device's frames, so that a run's memory repeats exactly too.
+    if (options_.headless) engine::TextureCache::shared().waitForPreloads();
+    if (options_.timings) {
+        timings_.peakAnonymousKilobytes =
+            std::max(timings_.peakAnonymousKilobytes, anonymousResidentKilobytes());
+    }
+}
+
+int GameRun::finish() {
+    // A photo taken in the last frames is still being written: the gallery gets it whole.
+    finishPhotoWrites();
+    if (!options_.recordPath.empty()) {
+        if (recorder_.finish()) {
+            std::fprintf(terminal(), "plumcrest: recorded %llu script lines into %s\n",
+                         recorder_.commandCount(), options_.recordPath.c_str());
+        } else {
+            warn("could not write the recording %s", options_.recordPath.c_str());
+            exitStatus_ = kExitFailure;
+        }
+    }
+    if (soundLog_) {
+        engine::AudioEngine::shared().setSoundLog(nullptr);
+        if (!soundLog_->finish()) {
+            warn("could not write the sound log %s", options_.soundLogPath.c_str());
+            exitStatus_ = kExitFailure;
+        }
+    }
+    if (isOutputQuiet())
+        std::fprintf(terminal(), "plumcrest: played %.0f s; the game's log is in %s\n",
+                     steppedSeconds_, gameLogPath_.c_str());
+    // On the terminal, where a quiet window session keeps its summary.
+    if (options_.timings) timings_.print(isOutputQuiet() ? terminal() : stdout);
+    if (player_) {
+        player_->printReport(director_->totalSeconds(), timings_.longestFrameSeconds);
+        if (player_->hasFailed()) exitStatus_ = kExitFailure;
+    }
+    return exitStatus_;
 }
 
 }  // namespace
 
 int runGame(const LaunchOptions& options, std::vector<ScriptCommand> script) {
-    if (!options.headless && !hasDisplay()) {
-        warn("%s", kNoDisplay);
-        return kExitNoDisplay;
+    GameRun run(options, std::move(script));
+    if (const std::optional<int> failed = run.setUp()) return *failed;
+    while (run.runFrame()) {
     }
-    FrameTimings timings;
-    timings.runStartedMonotonicSeconds = monotonicSeconds();
-    const std::string shotsDirectory =
-        options.shotsDirectory.empty() ? std::string(".") : options.shotsDirectory;
-    if (!makeDirectory(options.dataDirectory) || !makeDirectory(shotsDirectory))
-        return kExitFailure;
-    const std::string gameLogPath = options.dataDirectory + "/" + kGameLogName;
-    if (!options.headless && !options.verbose) {
-        std::string error;
-        if (!quietOutputInto(gameLogPath, error))
-            warn("cannot write %s (%s): the game's log stays here", gameLogPath.c_str(),
-                 error.c_str());
-    }
-
-    FrameClock clock(!options.headless);
-    setUpEngine(options);
-    // An autoplayer's run or a recording repeats only if the game's own random choices do too.
-    const std::optional<std::uint32_t> seed = gameSeed(options);
-    if (seed) engine::seedArc4random(*seed);
-
-    // Headless runs read no events, so SDL must not turn Ctrl+C into a quit event that
-    // nobody reads: the signals keep their usual effect and end the run.
-    if (options.headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    const engine::Size frameSize(static_cast<float>(options.frameWidthPixels),
-                                 static_cast<float>(options.frameHeightPixels));
-    std::unique_ptr<engine::SdlRenderer> renderer =
-        options.headless ? engine::SdlRenderer::createHeadless(frameSize)
-                         : engine::SdlRenderer::createWindow(frameSize);
-    if (!renderer) {
-        warn("no %s to draw into", options.headless ? "headless target" : "window");
-        return kExitFailure;
-    }
-    // Without a display SDL falls back to a driver that draws into memory.
-    if (!options.headless && isInvisibleVideoDriver(SDL_GetCurrentVideoDriver())) {
-        warn("%s", kNoDisplay);
-        return kExitNoDisplay;
-    }
-    // The surface's size is what the window really got (a tiling window manager may give
-    // another than asked), in pixels, as a phone's surface reports it. It stays the game's
-    // frame: a window resized later shows it fitted (fitFrameToWindow).
-    const engine::Size surfacePixels = renderer->framePixelSize();
-    const int surfaceWidth = static_cast<int>(surfacePixels.width);
-    const int surfaceHeight = static_cast<int>(surfacePixels.height);
-    engine::DrawingSurface::shared().setRenderer(renderer.get());
-    timings.rendererReadyMonotonicSeconds = monotonicSeconds();
-
-    // Opened before the game starts, so a recording that cannot be written stops the run
-    // before anything happens.
-    SessionRecorder recorder;
-    if (!options.recordPath.empty()) {
-        std::string error;
-        const RecordingConditions conditions{surfaceWidth, surfaceHeight, *seed,
-                                             replayArguments(options), options.dataDirectory};
-        if (!recorder.open(options.recordPath, conditions, error)) {
-            warn("cannot record into %s: %s", options.recordPath.c_str(), error.c_str());
-            return kExitFailure;
-        }
-    }
-
-    std::unique_ptr<DesktopJavaHost> host = DesktopJavaHost::start(options);
-    timings.hostReadyMonotonicSeconds = monotonicSeconds();
-
-    // The surface is created: the library launches, as on a phone.
-    Java_org_plumcrest_engine_EngineRenderer_nativeInit(nullptr, nullptr, surfaceWidth,
-                                                        surfaceHeight);
-    timings.launchedMonotonicSeconds = monotonicSeconds();
-    engine::Director& director = engine::Director::shared();
-    director.setDrawEveryFrame(options.draw == DrawMode::All);
-
-    EngineInput input(director.frameSize());
-    if (recorder.isOpen()) input.setObserver(&recorder);
-    ScriptRunner runner(std::move(script), input);
-    std::unique_ptr<Autoplayer> player;
-    if (options.monkeySeed) player = std::make_unique<Monkey>(*options.monkeySeed, input);
-    if (options.childSeed) player = std::make_unique<Child>(*options.childSeed, input);
-    timings.startupSeconds = clock.wallSeconds();
-    double steppedSeconds = 0;
-    int exitStatus = 0;
-
-    for (bool running = true; running;) {
-        const double frameSeconds = clock.nextFrameSeconds();
-        const double frameStart = clock.wallSeconds();
-        recorder.startFrame(steppedSeconds);
-        if (!options.headless && !handleWindowEvents(input, *renderer, surfacePixels)) break;
-
-        const ScriptRunner::Status status = options.scriptPath.empty()
-                                                ? ScriptRunner::Status::Running
-                                                : runner.runFrame(frameSeconds);
-        if (player) player->runFrame(frameSeconds);
-        const std::vector<std::string> shots = input.takeRequestedShots();
-        if (host) host->tick(director.totalSeconds());
-        // Simulated time has no network delay: a transfer that finishes within the wait is
-        // answered before the next frame, so a headless run against a working server
-        // repeats exactly.
-        if (options.headless)
-            engine::HttpClient::shared().waitUntilIdle(kHeadlessNetworkWaitSeconds);
-        director.step(frameSeconds);
-        steppedSeconds += frameSeconds;
-        if (player) {
-            player->observe(director.totalSeconds());
-            if (player->hasFailed()) running = false;
-        }
-
-        for (const std::string& shot : shots) {
-            const std::string path = shotsDirectory + "/" + shot;
-            if (!saveShownFrameAsPng(path)) {
-                warn("could not save the shot %s", path.c_str());
-                exitStatus = kExitFailure;
-                running = false;
-            }
-        }
-        if (status != ScriptRunner::Status::Running || director.hasEnded()) running = false;
-        if (options.stopAfterSeconds &&
-            steppedSeconds + kTimeToleranceSeconds >= *options.stopAfterSeconds) {
-            running = false;
-        }
-
-        if (timings.firstFrameSeconds < 0) {
-            timings.firstFrameSeconds = clock.wallSeconds();
-            timings.firstFrameMonotonicSeconds = monotonicSeconds();
-        }
-        if (timings.mainMenuMonotonicSeconds < 0 && shows<MainMenuScene>(director)) {
-            timings.mainMenuMonotonicSeconds = monotonicSeconds();
-            timings.mainMenuGameSeconds = director.totalSeconds();
-        }
-        if (timings.playSceneSeconds < 0 && shows<PlayGameScene>(director)) {
-            timings.playSceneSeconds = clock.wallSeconds();
-            timings.playSceneGameSeconds = director.totalSeconds();
-        }
-        const double frameWork = clock.wallSeconds() - frameStart;
-        timings.totalFrameSeconds += frameWork;
-        timings.longestFrameSeconds = std::max(timings.longestFrameSeconds, frameWork);
-        ++timings.frames;
-        // Nor does it leave the picture workers the time a device's frames would: they
-        // finish what they began before the next frame, outside its timing, as between a
-        // device's frames, so that a run's memory repeats exactly too.
-        if (options.headless) engine::TextureCache::shared().waitForPreloads();
-        if (options.timings) {
-            timings.peakAnonymousKilobytes =
-                std::max(timings.peakAnonymousKilobytes, anonymousResidentKilobytes());
-        }
-    }
-
-    // A photo taken in the last frames is still being written: the gallery gets it whole.
-    finishPhotoWrites();
-    if (!options.recordPath.empty()) {
-        if (recorder.finish()) {
-            std::fprintf(terminal(), "plumcrest: recorded %llu script lines into %s\n",
-                         recorder.commandCount(), options.recordPath.c_str());
-        } else {
-            warn("could not write the recording %s", options.recordPath.c_str());
-            exitStatus = kExitFailure;
-        }
-    }
-    if (isOutputQuiet())
-        std::fprintf(terminal(), "plumcrest: played %.0f s; the game's log is in %s\n",
-                     steppedSeconds, gameLogPath.c_str());
-    // On the terminal, where a quiet window session keeps its summary.
-    if (options.timings) timings.print(isOutputQuiet() ? terminal() : stdout);
-    if (player) {
-        player->printReport(director.totalSeconds(), timings.longestFrameSeconds);
-        if (player->hasFailed()) exitStatus = kExitFailure;
-    }
-    return exitStatus;
+    return run.finish();
 }
 
 }  // namespace launcher

@@ -2,6 +2,7 @@
 // extra or out-of-range argument is an error naming its line, never a guess.
 #include "InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -12,6 +13,7 @@ namespace launcher {
 namespace {
 
 constexpr const char* kShotExtension = ".png";
+constexpr const char* kIncludeVerb = "include";
 
 bool parseNumber(const std::string& text, double& value) {
     const char* end = text.data() + text.size();
@@ -89,22 +91,96 @@ std::string parseCommand(const std::vector<std::string>& words, ScriptCommand& c
     return {};
 }
 
+// Expands the includes of one script into `lines`, depth first. `including` holds the
+// scripts being expanded (outermost first), by their normalised absolute paths.
+class IncludeExpander {
+public:
+    IncludeExpander(const ScriptReader& read, std::vector<ScriptLine>& lines, ParsedScript& failure)
+        : read_(read), lines_(lines), failure_(failure) {}
+
+    bool expand(const std::string& text, const std::string& path) {
+        totalBytes_ += text.size();
+        including_.push_back(identity(path));
+        std::istringstream stream(text);
+        int number = 0;
+        for (std::string line; std::getline(stream, line);) {
+            ++number;
+            const std::vector<std::string> words = splitWords(line);
+            if (words.empty() || words[0] != kIncludeVerb) {
+                lines_.push_back({path, number, std::move(line)});
+            } else if (!include(words, path, number)) {
+                return false;
+            }
+        }
+        including_.pop_back();
+        return true;
+    }
+
+private:
+    static std::string identity(const std::string& path) {
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+        return (error ? std::filesystem::path(path) : absolute).lexically_normal().string();
+    }
+
+    bool fail(const std::string& path, int number, std::string reason) {
+        failure_.errorScript = path;
+        failure_.errorLine = number;
+        failure_.error = std::move(reason);
+        return false;
+    }
+
+    bool include(const std::vector<std::string>& words, const std::string& path, int number) {
+        if (words.size() != 2) return fail(path, number, "include needs one script file");
+        if (!read_) return fail(path, number, "include works only in a script read from a file");
+        // Relative to the including script, never to the working folder: a script runs
+        // the same from wherever it is started.
+        const std::string included =
+            (std::filesystem::path(path).parent_path() / words[1]).string();
+        if (std::find(including_.begin(), including_.end(), identity(included)) != including_.end())
+            return fail(path, number, "include " + words[1] + " would include it again in itself");
+        if (static_cast<int>(including_.size()) > kMaxIncludeDepth)
+            return fail(path, number,
+                        "include " + words[1] + " nests deeper than " +
+                            std::to_string(kMaxIncludeDepth) + " scripts");
+        std::string text;
+        std::string error;
+        if (!read_(included, text, error)) return fail(path, number, error);
+        if (totalBytes_ + text.size() > kMaxInputScriptBytes)
+            return fail(path, number,
+                        "include " + words[1] + " makes the script longer than 16 MiB");
+        return expand(text, included);
+    }
+
+    const ScriptReader& read_;
+    std::vector<ScriptLine>& lines_;
+    ParsedScript& failure_;
+    std::vector<std::string> including_;
+    std::size_t totalBytes_ = 0;
+};
+
 }  // namespace
 
-ParsedScript parseInputScript(const std::string& text) {
+bool collectScriptLines(const std::string& text, const std::string& path, const ScriptReader& read,
+                        std::vector<ScriptLine>& lines, ParsedScript& failure) {
+    return IncludeExpander(read, lines, failure).expand(text, path);
+}
+
+ParsedScript parseInputScript(const std::string& text, const std::string& path,
+                              const ScriptReader& read) {
     ParsedScript script;
-    std::istringstream lines(text);
-    int lineNumber = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++lineNumber;
-        const std::vector<std::string> words = splitWords(line);
+    std::vector<ScriptLine> lines;
+    if (!collectScriptLines(text, path, read, lines, script)) return script;
+    for (const ScriptLine& line : lines) {
+        const std::vector<std::string> words = splitWords(line.text);
         if (words.empty()) continue;
         ScriptCommand command;
-        command.lineNumber = lineNumber;
+        command.lineNumber = line.number;
         std::string reason = parseCommand(words, command);
         if (!reason.empty()) {
             script.commands.clear();
-            script.errorLine = lineNumber;
+            script.errorScript = line.script;
+            script.errorLine = line.number;
             script.error = std::move(reason);
             return script;
         }
@@ -136,6 +212,28 @@ bool readInputScriptFile(const std::string& path, std::string& text, std::string
         error = "the script " + path + " is longer than 16 MiB";
         return false;
     }
+    return true;
+}
+
+ParsedScript readInputScript(const std::string& path) {
+    std::string text;
+    ParsedScript script;
+    if (!readInputScriptFile(path, text, script.error)) return script;
+    return parseInputScript(text, path, readInputScriptFile);
+}
+
+bool readInputScriptWithIncludes(const std::string& path, std::string& text, std::string& error) {
+    std::string top;
+    if (!readInputScriptFile(path, top, error)) return false;
+    std::vector<ScriptLine> lines;
+    ParsedScript failure;
+    if (!collectScriptLines(top, path, readInputScriptFile, lines, failure)) {
+        error =
+            failure.errorScript + ":" + std::to_string(failure.errorLine) + ": " + failure.error;
+        return false;
+    }
+    text.clear();
+    for (const ScriptLine& line : lines) text += line.text + "\n";
     return true;
 }
 

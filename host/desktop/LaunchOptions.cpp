@@ -145,6 +145,13 @@ const std::vector<LaunchOption> kOptions = {
      [](LaunchOptions& o, const std::string& v) {
          return storeText(o.recordPath, v, "--record", "a file");
      }},
+    {"--sound-log", "FILE",
+     "Writes every sound effect and spoken line started to FILE, one a line: the game time "
+     "in seconds (the clock of the script's waits), a space, its path under Resources/; "
+     "music is not listed.",
+     [](LaunchOptions& o, const std::string& v) {
+         return storeText(o.soundLogPath, v, "--sound-log", "a file");
+     }},
     {"--shots", "DIR", "Where the script's `shot NAME` pictures go; the working folder by default.",
      [](LaunchOptions& o, const std::string& v) {
          return storeText(o.shotsDirectory, v, "--shots", "a directory");
@@ -202,7 +209,11 @@ window from its lower-left corner (0 0 is bottom left, 1 1 top right):
   key back               the device back key
   shot NAME              NAME.png of this frame into --shots (a plain file name)
   quit                   end the run
-A script over 16 MiB, a folder or an unreadable file is refused with exit 2.
+  include FILE           the commands of the script FILE (a path from the including
+                         script's folder), in this line's place
+A script over 16 MiB (with what it includes), a folder or an unreadable file is refused
+with exit 2, and so is an include nested deeper than 8 scripts or one that would include
+a script in itself.
 
 Keys in the window: the mouse is one finger; Escape or Backspace is the back key (on the
 main menu it quits the game); F11 switches fullscreen; minimising pauses the game.

@@ -36,6 +36,7 @@ struct LaunchOptions {
     DrawMode draw = DrawMode::All;
     bool parentalGate = true;  // off: links, rating and more games open at one tap
     std::string recordPath;    // empty: the session is not recorded
+    std::string soundLogPath;  // empty: the sounds started are not logged
     bool verbose = false;      // the whole game log on the terminal in a window session
     bool help = false;
 };

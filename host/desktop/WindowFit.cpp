@@ -1,8 +1,19 @@
 #include "WindowFit.h"
 
-#include "engine/core/Director.h"
+#include <cmath>
+
+#include "engine/director/Director.h"
 
 namespace launcher {
+
+engine::Size launchFrameForSurface(engine::Size surfacePixels, engine::Size designFramePixels) {
+    if (surfacePixels.width <= 0 || surfacePixels.height <= 0 || designFramePixels.width <= 0 ||
+        designFramePixels.height <= 0)
+        return surfacePixels;
+    const float designHeightPerWidth = designFramePixels.height / designFramePixels.width;
+    if (surfacePixels.height <= surfacePixels.width * designHeightPerWidth) return surfacePixels;
+    return {surfacePixels.width, std::round(surfacePixels.width * designHeightPerWidth)};
+}
 
 void fitFrameToWindow(engine::SdlRenderer& renderer, EngineInput& input, engine::Size framePixels) {
     const engine::FrameView& view = renderer.showFrame(framePixels);

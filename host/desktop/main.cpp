@@ -1,5 +1,6 @@
 // `plumcrest`: the desktop launcher. Reads the command line and the input script (both
-// strictly: any mistake is exit 2 with the reason) and hands the run to runGame.
+// strictly, with the scripts it includes: any mistake is exit 2 with the reason) and hands
+// the run to runGame.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,18 +31,15 @@ int main(int argc, char** argv) {
     }
 
     std::vector<ScriptCommand> commands;
-    const std::string& scriptPath = parsed.options.scriptPath;
-    if (!scriptPath.empty()) {
-        std::string text;
-        std::string error;
-        if (!readInputScriptFile(scriptPath, text, error)) {
-            std::fprintf(stderr, "plumcrest: %s\n", error.c_str());
+    if (!parsed.options.scriptPath.empty()) {
+        ParsedScript script = readInputScript(parsed.options.scriptPath);
+        if (!script.error.empty() && script.errorLine == 0) {
+            std::fprintf(stderr, "plumcrest: %s\n", script.error.c_str());
             return kExitUsage;
         }
-        ParsedScript script = parseInputScript(text);
-        if (script.errorLine != 0) {
-            std::fprintf(stderr, "plumcrest: %s:%d: %s\n", scriptPath.c_str(), script.errorLine,
-                         script.error.c_str());
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "plumcrest: %s:%d: %s\n", script.errorScript.c_str(),
+                         script.errorLine, script.error.c_str());
             return kExitUsage;
         }
         commands = std::move(script.commands);

@@ -1,7 +1,7 @@
 #include "ShownFrame.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/render/SdlRenderer.h"
 

@@ -8,15 +8,15 @@
 
 #include "EngineInput.h"
 #include "InputScript.h"
-#include "SceneInspection.h"
 #include "ScriptRunner.h"
 #include "ShownFrame.h"
 #include "WebHost.h"
 #include "WebPage.h"
 #include "WindowFit.h"
+#include "autoplay/SceneInspection.h"
 #include "config/PelkoGRPServer.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/Arc4Random.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
@@ -207,16 +207,13 @@ void runFrame() {
     }
 }
 
+// The page has written the script and every script it includes into the memory file
+// system under their own paths, so the launcher's reader finds the includes beside it.
 bool readScript(const std::string& path, std::vector<launcher::ScriptCommand>& commands) {
-    std::string text;
-    std::string error;
-    if (!launcher::readInputScriptFile(path, text, error)) {
-        engine::log("Web: %s", error.c_str());
-        return false;
-    }
-    launcher::ParsedScript script = launcher::parseInputScript(text);
-    if (script.errorLine != 0) {
-        engine::log("Web: the script's line %d: %s", script.errorLine, script.error.c_str());
+    launcher::ParsedScript script = launcher::readInputScript(path);
+    if (!script.error.empty()) {
+        engine::log("Web: %s:%d: %s", script.errorScript.c_str(), script.errorLine,
+                    script.error.c_str());
         return false;
     }
     commands = std::move(script.commands);

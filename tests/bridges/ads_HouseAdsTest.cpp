@@ -9,12 +9,12 @@
 
 #include "ads_AdServiceFixture.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/director/Transitions.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Transitions.h"
 #include "support/ParentalGateOff.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bridges/promo_Support.h"
+#include "engine/director/Transitions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ScrollView.h"
-#include "engine/scene/Transitions.h"
 #include "promo/HouseIconsBannerLayer.h"
 #include "promo/PlayGameScene.h"
 

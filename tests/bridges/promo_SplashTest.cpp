@@ -14,9 +14,9 @@
 
 #include "app/BuildSettings.h"
 #include "bridges/promo_Support.h"
+#include "engine/director/Transitions.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/MainThreadQueue.h"
-#include "engine/scene/Transitions.h"
 #include "promo/HouseIconsBannerLayer.h"
 #include "promo/PlayGameScene.h"
 #include "screens/LoadingScene.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/DrawList.h"

@@ -65,6 +65,8 @@ TEST(DesktopLauncher, ScriptsThatCannotBeReadAreRefusedBeforeTheRun) {
         {"/dev/zero", "longer than 16 MiB"},
         {folder.path().string(), "is a folder"},
         {folder / "missing.script", "cannot read"},
+        {folder.write("cycle.script", "wait 1\ninclude cycle.script\n"),
+         folder / "cycle.script" + ":2: include cycle.script"},
     };
     for (const auto& refused : cases) {
         const LauncherResult run =
@@ -89,8 +91,11 @@ TEST(DesktopLauncher, RecordedSessionReplaysToTheSameHostLog) {
     // Taps, a drag that leaves the window, a back key, at uneven times: through the
     // promotion, the privacy notice and the main menu into the kitchen and its picker.
     ScratchFolder folder;
+    // The opening comes from an included script: the recording has its commands, never an
+    // include.
+    folder.write("opening.script", "wait 4.01\ntap 0.605 0.586\nwait 3.5\n");
     const std::string played = folder.write("played.script",
-                                            "wait 4.01\ntap 0.605 0.586\nwait 3.5\n"
+                                            "include opening.script\n"
                                             "tap 0.5 0.28\nwait 1.3\ntap 0.67 0.3\nwait 2.75\n"
                                             "tap 0.25 0.1055\nwait 3.2\n"
                                             "drag 0.5 0.5 0.5 1.0 0.4\nwait 0.6\nkey back\n"
@@ -105,6 +110,7 @@ TEST(DesktopLauncher, RecordedSessionReplaysToTheSameHostLog) {
     ASSERT_FALSE(seed.empty()) << recorded;
     for (const char* command : {"\ndown ", "\nmove ", "\nup ", "\nkey back\n", "\nshot end.png\n"})
         EXPECT_NE(recorded.find(command), std::string::npos) << command << " in\n" << recorded;
+    EXPECT_EQ(recorded.find("include"), std::string::npos) << recorded;
 
     const LauncherResult replay =
         runLauncher({"--headless", "--offline", "--draw", "shots", "--seed", seed, "--data-dir",
@@ -125,17 +131,22 @@ struct TourStep {
     const char* shot;
 };
 
-// The tour's script for a window of `width` x `height`: the background is centred and as
-// tall as the window, so a design x moves toward the middle on a wide window and out on a
-// tall one. Steps whose tap falls off the window are left out with everything after them.
+// The design frame's scale in a window of `width` x `height`: fitted by height, or by width
+// in a window relatively taller than the design frame.
+double designScale(double width, double height) {
+    return std::min(width / kDesignWidth, height / kDesignHeight);
+}
+
+// The tour's script for a window of `width` x `height`: the background is centred and fitted,
+// so a design x moves toward the middle on a wide window and a design y on a tall one.
 std::string tourScript(const std::vector<TourStep>& steps, double width, double height) {
-    const double backgroundWidth = kDesignWidth * height / kDesignHeight;
+    const double scale = designScale(width, height);
     std::ostringstream script;
     script << "wait 4\nshot promotion\n";
     for (const TourStep& step : steps) {
-        const double x = 0.5 + (step.x - 0.5) * backgroundWidth / width;
-        if (x < 0 || x > 1) break;
-        script << "tap " << x << " " << step.y << "\nwait " << step.waitSeconds << "\n";
+        const double x = 0.5 + (step.x - 0.5) * kDesignWidth * scale / width;
+        const double y = 0.5 + (step.y - 0.5) * kDesignHeight * scale / height;
+        script << "tap " << x << " " << y << "\nwait " << step.waitSeconds << "\n";
         if (step.shot) script << "shot " << step.shot << "\n";
     }
     return script.str();
@@ -153,7 +164,7 @@ TEST(DesktopLauncher, WideAndTallWindowsShowNoBlackBesideTheScenes) {
         int width;
         int height;
         std::size_t shots;
-    } windows[] = {{2340, 1080, 4}, {1024, 1366, 2}};
+    } windows[] = {{2340, 1080, 4}, {1024, 1366, 4}, {768, 1024, 4}};
     for (const auto& window : windows) {
         ScratchFolder folder;
         const std::string script =
@@ -164,11 +175,16 @@ TEST(DesktopLauncher, WideAndTallWindowsShowNoBlackBesideTheScenes) {
              "--data-dir", folder / "data", "--shots", folder / "shots", "--script", script});
         ASSERT_EQ(run.exitStatus, 0) << size << ": " << run.standardError;
 
-        // Outside the centred frame and along the window's edges, below the icon banner.
-        const int frameWidth = static_cast<int>(kDesignWidth * window.height / kDesignHeight);
-        const int frameLeft = std::max(0, (window.width - frameWidth) / 2);
-        const int frameRight = std::min(window.width, frameLeft + frameWidth);
-        const int bannerRows = static_cast<int>(window.height * kIconBannerHeightFraction) + 1;
+        // Outside the centred frame and along the window's edges, but for the icon banner
+        // along the frame's top.
+        const double scale = designScale(window.width, window.height);
+        const int frameWidth = static_cast<int>(kDesignWidth * scale);
+        const int frameHeight = static_cast<int>(kDesignHeight * scale);
+        const int frameLeft = (window.width - frameWidth) / 2;
+        const int frameRight = frameLeft + frameWidth;
+        const int frameTop = (window.height - frameHeight) / 2;
+        const int frameBottom = frameTop + frameHeight;
+        const int bannerRows = static_cast<int>(frameHeight * kIconBannerHeightFraction) + 1;
         std::size_t shotsLookedAt = 0;
         for (const auto& entry : std::filesystem::directory_iterator(folder / "shots")) {
             const std::string bytes = readFile(entry.path().string());
@@ -180,9 +196,11 @@ TEST(DesktopLauncher, WideAndTallWindowsShowNoBlackBesideTheScenes) {
             ++shotsLookedAt;
             int blackPixels = 0;
             std::string first;
-            for (int y = bannerRows; y < shot.height; ++y) {
+            for (int y = 0; y < shot.height; ++y) {
+                if (y >= frameTop && y < frameTop + bannerRows) continue;
                 for (int x = 0; x < shot.width; ++x) {
-                    const bool outsideFrame = x < frameLeft || x >= frameRight;
+                    const bool outsideFrame =
+                        x < frameLeft || x >= frameRight || y < frameTop || y >= frameBottom;
                     const bool nearEdge = x < kWindowEdgePixels ||
                                           x >= shot.width - kWindowEdgePixels ||
                                           y >= shot.height - kWindowEdgePixels;

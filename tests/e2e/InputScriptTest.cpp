@@ -96,6 +96,114 @@ TEST(InputScript, RefusesMalformedLinesNamingTheLine) {
     }
 }
 
+// Scripts in a scratch folder, `sub/` included: each case's files are written afresh.
+struct ScriptFiles {
+    e2e::ScratchFolder folder;
+    explicit ScriptFiles(std::initializer_list<std::pair<const char*, const char*>> files) {
+        std::filesystem::create_directories(folder.path() / "sub");
+        for (const auto& [name, text] : files) folder.write(name, text);
+    }
+    std::string operator/(const std::string& name) const { return folder / name; }
+};
+
+TEST(InputScript, IncludesTakeTheCommandsOfScriptsBesideTheIncludingOne) {
+    // main includes sub/opening, which includes its neighbour sub/menu, not a main-level one.
+    const ScriptFiles files{
+        {"main.script", "wait 1\ninclude sub/opening.script\nquit\n"},
+        {"sub/opening.script", "# the opening\ntap 0.5 0.5\ninclude menu.script\n"},
+        {"sub/menu.script", "key back\n"},
+        {"menu.script", "shot wrong\n"}};
+    const ParsedScript script = readInputScript(files / "main.script");
+    ASSERT_TRUE(script.error.empty()) << script.error;
+    std::vector<std::pair<Kind, int>> kindsAndLines;
+    for (const ScriptCommand& c : script.commands) kindsAndLines.emplace_back(c.kind, c.lineNumber);
+    const std::vector<std::pair<Kind, int>> expected = {
+        {Kind::Wait, 1}, {Kind::Tap, 2}, {Kind::KeyBack, 1}, {Kind::Quit, 3}};
+    EXPECT_EQ(kindsAndLines, expected);
+
+    std::string text;
+    std::string error;
+    ASSERT_TRUE(readInputScriptWithIncludes(files / "main.script", text, error)) << error;
+    EXPECT_EQ(text, "wait 1\n# the opening\ntap 0.5 0.5\nkey back\nquit\n");
+}
+
+TEST(InputScript, RefusesBadIncludesNamingTheScriptAndLine) {
+    const struct {
+        const char* name;
+        std::initializer_list<std::pair<const char*, const char*>> files;
+        const char* errorScript;  // in the folder
+        int errorLine;
+        const char* reason;
+    } cases[] = {
+        {"itself", {{"main.script", "wait 1\ninclude main.script\n"}}, "main.script", 2, "again"},
+        {"a cycle through another",
+         {{"main.script", "include sub/b.script\n"},
+          {"sub/b.script", "wait 1\ninclude ../main.script\n"}},
+         "sub/b.script",
+         2,
+         "again"},
+        {"a missing file",
+         {{"main.script", "wait 1\n\ninclude nowhere.script\n"}},
+         "main.script",
+         3,
+         "cannot read"},
+        {"a folder", {{"main.script", "include sub\n"}}, "main.script", 1, "is a folder"},
+        {"no file named", {{"main.script", "include\n"}}, "main.script", 1, "one script file"},
+        {"two files named",
+         {{"main.script", "include a b\n"}},
+         "main.script",
+         1,
+         "one script file"},
+        {"a bad line in the included script",
+         {{"main.script", "wait 1\ninclude sub/b.script\n"}, {"sub/b.script", "wait 1\njump\n"}},
+         "sub/b.script",
+         2,
+         "unknown command"},
+    };
+    for (const auto& c : cases) {
+        const ScriptFiles files(c.files);
+        const ParsedScript script = readInputScript(files / "main.script");
+        EXPECT_EQ(script.errorScript, files / c.errorScript) << c.name;
+        EXPECT_EQ(script.errorLine, c.errorLine) << c.name;
+        EXPECT_NE(script.error.find(c.reason), std::string::npos) << c.name << ": " << script.error;
+        EXPECT_TRUE(script.commands.empty()) << c.name;
+    }
+}
+
+TEST(InputScript, IncludesNestOnlySoDeepAndOnlySoLong) {
+    // A chain main -> 1 -> 2 ...: kMaxIncludeDepth levels below main are fine, one more is not.
+    for (const int depth : {kMaxIncludeDepth, kMaxIncludeDepth + 1}) {
+        e2e::ScratchFolder folder;
+        for (int level = 0; level < depth; ++level)
+            folder.write(std::to_string(level) + ".script",
+                         "wait 1\ninclude " + std::to_string(level + 1) + ".script\n");
+        folder.write(std::to_string(depth) + ".script", "quit\n");
+        const ParsedScript script = readInputScript(folder / "0.script");
+        if (depth == kMaxIncludeDepth) {
+            EXPECT_TRUE(script.error.empty()) << script.error;
+            EXPECT_EQ(script.commands.size(), static_cast<std::size_t>(depth) + 1);
+        } else {
+            EXPECT_EQ(script.errorLine, 2);
+            EXPECT_EQ(script.errorScript, folder / (std::to_string(depth - 1) + ".script"));
+            EXPECT_NE(script.error.find("deeper"), std::string::npos) << script.error;
+        }
+    }
+    // One file under the cap included twice is over it together: the second include fails.
+    e2e::ScratchFolder folder;
+    folder.write("main.script", "include half.script\ninclude half.script\n");
+    std::ofstream(folder / "half.script").close();
+    std::filesystem::resize_file(folder / "half.script", kMaxInputScriptBytes / 2 + 1);
+    const ParsedScript script = readInputScript(folder / "main.script");
+    EXPECT_EQ(script.errorLine, 2);
+    EXPECT_NE(script.error.find("16 MiB"), std::string::npos) << script.error;
+}
+
+TEST(InputScript, IncludeNeedsAScriptReadFromAFile) {
+    const ParsedScript script = parseInputScript("wait 1\ninclude other.script\n");
+    EXPECT_EQ(script.errorLine, 2);
+    EXPECT_FALSE(script.error.empty());
+}
+
 TEST(InputScript, FilesUpToTheCapAreReadAndLongerOnesRefused) {
     e2e::ScratchFolder folder;
     const struct {

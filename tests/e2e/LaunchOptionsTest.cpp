@@ -45,16 +45,17 @@ TEST(LaunchOptions, XdgDirectoriesWinOverHome) {
 
 TEST(LaunchOptions, EveryOptionReachesItsField) {
     const ParsedOptions parsed =
-        parseLaunchOptions({"--headless", "--size",      "800x600",
-                            "--data-dir", "/d",          "--gallery",
-                            "/g",         "--server",    "http://127.0.0.1:8081",
-                            "--offline",  "--signed-in", "--ads",
-                            "fill",       "--script",    "play.txt",
-                            "--shots",    "/s",          "--seconds",
-                            "2.5",        "--mute",      "--seed",
-                            "42",         "--monkey",    "7",
-                            "--timings",  "--draw",      "shots",
-                            "--record",   "rec.script",  "--verbose"},
+        parseLaunchOptions({"--headless",  "--size",      "800x600",
+                            "--data-dir",  "/d",          "--gallery",
+                            "/g",          "--server",    "http://127.0.0.1:8081",
+                            "--offline",   "--signed-in", "--ads",
+                            "fill",        "--script",    "play.txt",
+                            "--shots",     "/s",          "--seconds",
+                            "2.5",         "--mute",      "--seed",
+                            "42",          "--monkey",    "7",
+                            "--timings",   "--draw",      "shots",
+                            "--record",    "rec.script",  "--verbose",
+                            "--sound-log", "sounds.log"},
                            kHomeOnly);
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     const LaunchOptions& o = parsed.options;
@@ -77,6 +78,7 @@ TEST(LaunchOptions, EveryOptionReachesItsField) {
     EXPECT_EQ(o.draw, DrawMode::Shots);
     EXPECT_EQ(o.recordPath, "rec.script");
     EXPECT_TRUE(o.verbose);
+    EXPECT_EQ(o.soundLogPath, "sounds.log");
     EXPECT_FALSE(o.childSeed);
     // The child plays instead of the monkey, never beside it.
     EXPECT_EQ(parseLaunchOptions({"--child", "5"}, kHomeOnly).options.childSeed, 5u);
@@ -131,6 +133,7 @@ TEST(LaunchOptions, RefusesBadCommandLines) {
                                                            {"--script"},
                                                            {"--record"},
                                                            {"--record", ""},
+                                                           {"--sound-log"},
                                                            {"--verbose", "yes"},
                                                            {"--headless", "--seconds"}};
     for (const auto& arguments : refused) {

@@ -5,8 +5,8 @@
 
 #include "app/AppDelegate.h"
 #include "app/GameManager.h"
-#include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/director/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
 #include "host/NativeEntryPoints.h"

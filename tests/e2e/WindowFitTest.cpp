@@ -7,14 +7,19 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "EngineInput.h"
 #include "WindowFit.h"
+#include "app/AppDelegate.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "kitchen/DecorationScene.h"
 #include "screens/BackgroundSurround.h"
 #include "support/HeadlessFrame.h"
 #include "support/HeadlessHarness.h"
@@ -138,6 +143,73 @@ INSTANTIATE_TEST_SUITE_P(Shapes, WindowFitTest,
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+TEST(LaunchFrame, IsTheSurfaceUnlessTheSurfaceIsRelativelyTallerThanTheDesignFrame) {
+    const struct {
+        engine::Size surface;
+        engine::Size launchFrame;
+    } cases[] = {
+        {{1024, 768}, {1024, 768}}, {{2340, 1080}, {2340, 1080}},
+        {{800, 400}, {800, 400}},   {{1024, 1366}, {1024, 768}},
+        {{768, 1024}, {768, 576}},  {{1000, 751}, {1000, 750}},
+        {{1000, 750}, {1000, 750}}, {{0, 0}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(launchFrameForSurface(c.surface, kLaunchFrame), c.launchFrame)
+            << c.surface.width << " x " << c.surface.height;
+    }
+}
+
+// Every enabled item of every running menu under `node`, with the item's box in frame
+// points (origin lower-left).
+void collectMenuItems(const engine::Node& node, std::vector<const engine::MenuItem*>& items) {
+    if (!node.isVisible()) return;
+    if (const auto* item = dynamic_cast<const engine::MenuItem*>(&node)) {
+        if (item->isEnabled()) items.push_back(item);
+    }
+    for (const engine::Node* child : node.children()) collectMenuItems(*child, items);
+}
+
+// The kitchen launched in windows of every shape, the launch frame chosen and fitted as the
+// launcher does: each of its buttons (the six item categories, back, next, the camera) lies
+// inside the window, so a tall window is no dead end.
+TEST(LaunchFrame, EveryButtonOfTheKitchenLiesInsideTheWindow) {
+    engine::FileSystem::shared().setResourceRoot(PLUMCREST_RESOURCE_DIR);
+    engine::FileSystem::shared().setResourceDirectory("Images");
+    for (const engine::Size window : {engine::Size{1024, 1366}, engine::Size{768, 1024},
+                                      engine::Size{1024, 768}, engine::Size{2340, 1080}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(window.width)) + " x " +
+                     std::to_string(static_cast<int>(window.height)));
+        const engine::Size launch = launchFrameForSurface(
+            window, {AppDelegate::kDesignFrameWidth, AppDelegate::kDesignFrameHeight});
+        plumcrest::headless::HeadlessHarness harness(launch);
+        harness.director().setContentScaleFactor(
+            AppDelegate::contentScaleForFrameHeight(launch.height));
+        const engine::FrameView view = engine::FrameView::fit(launch, window);
+        harness.director().setVisibleFrame(view.visibleFrame());
+        harness.runScene(DecorationScene::scene());
+        harness.advance(2);
+
+        std::vector<const engine::MenuItem*> buttons;
+        collectMenuItems(*harness.runningScene(), buttons);
+        EXPECT_GE(buttons.size(), 8u) << "the categories, back and next";
+        for (const engine::MenuItem* button : buttons) {
+            const engine::Rect box = button->boundingBox();
+            const engine::Node* parent = button->parent();
+            const engine::Point lowerLeft = parent->convertToWorldSpace(box.origin);
+            const engine::Point upperRight = parent->convertToWorldSpace({box.maxX(), box.maxY()});
+            // Frame points have their origin lower-left, the window's pixels top-left.
+            const engine::Point topLeft =
+                view.toOutput({lowerLeft.x, launch.height - upperRight.y});
+            const engine::Point bottomRight =
+                view.toOutput({upperRight.x, launch.height - lowerLeft.y});
+            EXPECT_TRUE(topLeft.x >= 0 && topLeft.y >= 0 && bottomRight.x <= window.width &&
+                        bottomRight.y <= window.height)
+                << "a button drawn from (" << topLeft.x << ", " << topLeft.y << ") to ("
+                << bottomRight.x << ", " << bottomRight.y << ") in the window's pixels";
+        }
+    }
+}
 
 }  // namespace
 }  // namespace launcher

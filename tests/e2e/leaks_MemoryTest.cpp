@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "InputScript.h"
 #include "LauncherProcess.h"
 
 namespace e2e {
@@ -28,9 +29,14 @@ constexpr long kPeakGrowthAllowedKilobytes = 4 * 1024;
 constexpr const char* kEndSceneAdLine = "Method: Show | Network: Chartboost | Placement: game_end";
 constexpr const char* kNoHostJar = "/nonexistent/plumcrest-host.jar";
 
+// The lines of a dish's play-through with the openings it includes in place.
 std::vector<std::string> scriptLines(const std::string& dish) {
-    std::istringstream text(
-        readFile(std::string(PLUMCREST_SOURCE_DIR) + "/tests/e2e/" + dish + "_playthrough.script"));
+    const std::string path =
+        std::string(PLUMCREST_SOURCE_DIR) + "/tests/e2e/" + dish + "_playthrough.script";
+    std::string script;
+    std::string error;
+    EXPECT_TRUE(launcher::readInputScriptWithIncludes(path, script, error)) << error;
+    std::istringstream text(script);
     std::vector<std::string> lines;
     for (std::string line; std::getline(text, line);) lines.push_back(line);
     return lines;

@@ -5,7 +5,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Containers.h"
 #include "engine/base/RefPtr.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "support/HeadlessHarness.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/director/Director.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/scene/LayerColor.h"

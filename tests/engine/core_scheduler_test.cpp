@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
-#include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "support/HeadlessHarness.h"
 

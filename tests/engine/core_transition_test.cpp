@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
-#include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Transitions.h"
 #include "support/HeadlessHarness.h"
 
 using namespace engine;

@@ -15,25 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The engine's folders from the bottom up; a folder may include its own and lower ones.
-const std::vector<std::string> kEngineLayers = {"base", "platform", "render",
-                                                "core", "scene",    "action"};
-
-// The includes that go up a layer on purpose, each with its reason. The director runs the
-// scene tree and steps the actions, the scheduler updates nodes, and a node runs its
-// actions through the action manager: the node tree and its runner know each other.
-struct AllowedUpward {
-    const char* file;
-    const char* include;
-};
-const AllowedUpward kAllowedUpward[] = {
-    {"engine/core/Director.cpp", "engine/scene/Scene.h"},
-    {"engine/core/Director.cpp", "engine/scene/Transitions.h"},
-    {"engine/core/Director.cpp", "engine/action/ActionManager.h"},
-    {"engine/core/Scheduler.cpp", "engine/scene/Node.h"},
-    {"engine/scene/Node.cpp", "engine/action/Action.h"},
-    {"engine/scene/Node.cpp", "engine/action/ActionManager.h"},
-};
+// The engine's folders from the bottom up, as engine/README.md states them; a folder may
+// include its own and lower ones, with no exceptions: where a lower layer needs something
+// of a higher one it declares an interface that the higher one implements.
+const std::vector<std::string> kEngineLayers = {"base",  "platform", "render",  "core",
+                                                "scene", "action",   "director"};
 
 // Where a source file or an included header lives.
 struct Unit {
@@ -86,9 +72,6 @@ std::optional<std::string> violation(const std::string& file, const std::string&
         if (!fromRank) return "engine/" + from.engineLayer + " is in no layer: add it to the order";
         if (!toRank) return "engine/" + to.engineLayer + " is in no layer: add it to the order";
         if (*toRank <= *fromRank) return std::nullopt;
-        for (const AllowedUpward& allowed : kAllowedUpward) {
-            if (file == allowed.file && target == allowed.include) return std::nullopt;
-        }
         return "engine/" + from.engineLayer + " is below engine/" + to.engineLayer;
     }
     if (from.part == Unit::Part::Game && to.part == Unit::Part::Launcher) {
@@ -135,14 +118,19 @@ TEST(IncludeOrder, TellsEachKindOfForbiddenInclude) {
         {"engine/scene/Sprite.cpp", "engine/base/Log.h", true},
         {"engine/scene/Sprite.cpp", "engine/scene/Node.h", true},
         {"engine/render/SdlRenderer.cpp", "engine/platform/Image.h", true},
-        {"engine/render/Texture.cpp", "engine/core/Director.h", false},
+        {"engine/render/Texture.cpp", "engine/director/Director.h", false},
         {"engine/platform/HttpClient.cpp", "engine/core/Scheduler.h", false},
         {"engine/scene/Sprite.h", "engine/action/Animate.h", false},
-        {"engine/core/Director.cpp", "engine/scene/Scene.h", true},  // listed on purpose
-        {"engine/core/Director.cpp", "engine/scene/Sprite.h", false},
+        {"engine/director/Director.cpp", "engine/scene/Sprite.h", true},
+        {"engine/director/Director.cpp", "engine/action/ActionManager.h", true},
+        {"engine/action/ActionManager.cpp", "engine/scene/ActionRunner.h", true},
+        // The node tree and what runs it once knew each other; none of these may come back.
+        {"engine/scene/Node.cpp", "engine/director/Director.h", false},
+        {"engine/scene/Node.cpp", "engine/action/ActionManager.h", false},
+        {"engine/core/Scheduler.cpp", "engine/scene/Node.h", false},
         {"engine/gadgets/Widget.cpp", "engine/base/Log.h", false},  // a folder in no layer
         {"engine/scene/Node.cpp", "Classes/GameManager.h", false},
-        {"engine/core/Director.cpp", "host/desktop/GameRun.h", false},
+        {"engine/director/Director.cpp", "host/desktop/GameRun.h", false},
         {"Classes/BaseScene.cpp", "engine/action/Actions.h", true},
         {"Classes/BaseScene.cpp", "host/desktop/GameRun.h", false},
         {"host/desktop/GameRun.cpp", "Classes/AppDelegate.h", true},
@@ -152,6 +140,21 @@ TEST(IncludeOrder, TellsEachKindOfForbiddenInclude) {
         EXPECT_EQ(!why.has_value(), c.allowed)
             << c.file << " includes " << c.target << ": " << why.value_or("allowed");
     }
+}
+
+TEST(IncludeOrder, TheOrderIsTheOneTheEngineReadmeStates) {
+    std::ifstream readme(fs::path(PLUMCREST_SOURCE_DIR) / "engine" / "README.md");
+    ASSERT_TRUE(readme) << "engine/README.md is missing: it states the layer order";
+    static const std::regex layerName("`([a-z]+)`");
+    static const std::string kOrderLine = "From the bottom up: ";
+    std::string line;
+    while (std::getline(readme, line) && line.rfind(kOrderLine, 0) != 0) {
+    }
+    std::vector<std::string> stated;
+    for (std::sregex_iterator it(line.begin(), line.end(), layerName), end; it != end; ++it)
+        stated.push_back((*it)[1]);
+    EXPECT_EQ(stated, kEngineLayers) << "engine/README.md's line \"" << kOrderLine
+                                     << "…\" and this test's kEngineLayers must agree";
 }
 
 TEST(IncludeOrder, EveryIncludeOfTheTreeKeepsTheLayerOrder) {
@@ -172,18 +175,6 @@ TEST(IncludeOrder, EveryIncludeOfTheTreeKeepsTheLayerOrder) {
         for (const std::string& fault : faults) all += "\n  " + fault;
         return all;
     }();
-}
-
-TEST(IncludeOrder, EveryAllowedUpwardIncludeIsStillThere) {
-    const fs::path root = PLUMCREST_SOURCE_DIR;
-    const std::vector<IncludeLine> includes = quotedIncludes(root);
-    for (const AllowedUpward& allowed : kAllowedUpward) {
-        const bool present = std::any_of(includes.begin(), includes.end(), [&](const auto& line) {
-            return line.file == allowed.file && line.name == allowed.include;
-        });
-        EXPECT_TRUE(present) << allowed.file << " no longer includes " << allowed.include
-                             << ": drop it from the allowed list";
-    }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "engine/action/Animate.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"

@@ -13,13 +13,13 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Transitions.h"
 #include "support/HeadlessFrame.h"
 #include "support/HeadlessHarness.h"
 

@@ -9,13 +9,13 @@
 
 #include "engine/base/Containers.h"
 #include "engine/base/RefPtr.h"
-#include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Transitions.h"
 #include "support/HeadlessHarness.h"
 
 using namespace engine;

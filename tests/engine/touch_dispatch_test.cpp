@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
-#include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "support/HeadlessHarness.h"

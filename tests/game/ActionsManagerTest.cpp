@@ -6,7 +6,7 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 #include "screens/ActionsManager.h"
 #include "support/HeadlessHarness.h"

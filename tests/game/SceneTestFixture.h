@@ -13,12 +13,12 @@
 #include "app/GameManager.h"
 #include "app/Player.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/director/Transitions.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Transitions.h"
 #include "support/HeadlessFrame.h"
 #include "support/HeadlessHarness.h"
 #include "support/jvm_host.h"
@@ -109,7 +109,25 @@ protected:
         }
         return paths;
     }
-    static std::vector<std::string> effects() { return played(); }
+    // The answers every touch gets (the touch sound, the soft answer, the praise lines).
+    static bool isTouchAnswer(const std::string& path) {
+        return path == "Sounds/touch.wav" || path == "Sounds/soft_no.wav" ||
+               path.rfind("Sounds/praise/", 0) == 0;
+    }
+    // The effects and prompts a screen's own script played, without the touch answers.
+    static std::vector<std::string> effects() {
+        std::vector<std::string> script;
+        for (const std::string& path : played())
+            if (!isTouchAnswer(path)) script.push_back(path);
+        return script;
+    }
+    // Only the touch answers, in order.
+    static std::vector<std::string> answers() {
+        std::vector<std::string> found;
+        for (const std::string& path : played())
+            if (isTouchAnswer(path)) found.push_back(path);
+        return found;
+    }
     static int timesPlayed(const std::string& path) {
         int count = 0;
         for (const std::string& effect : effects()) count += effect == path ? 1 : 0;

@@ -3,6 +3,8 @@
 // a track ends with a resume, so the music plays even after the player paused it.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <string>
 #include <vector>
 
@@ -80,6 +82,13 @@ const EffectCase kEffects[] = {
     {"select_utencils", &SoundManager::select_utencils, "Sounds/select_any_untencils.wav"},
     {"select_wall", &SoundManager::select_wall, "Sounds/select_a_wall.wav"},
     {"select_windows", &SoundManager::select_windows, "Sounds/select_ur_window.wav"},
+    {"select_dish", &SoundManager::select_dish, "Sounds/select_dish.wav"},
+    {"kitchen_pick_button", &SoundManager::kitchen_pick_button, "Sounds/kitchen_pick_button.wav"},
+    {"cake_put_in_oven", &SoundManager::cake_put_in_oven, "Sounds/cake/put_in_oven.wav"},
+    {"cake_decorate", &SoundManager::cake_decorate, "Sounds/cake/decorate_cake.wav"},
+    {"playTouch", &SoundManager::playTouch, "Sounds/touch.wav"},
+    {"playSoftNo", &SoundManager::playSoftNo, "Sounds/soft_no.wav"},
+    {"playDishPraise", &SoundManager::playDishPraise, "Sounds/praise/dish_done.wav"},
 };
 
 TEST_F(SoundManagerTest, EveryNamedOperationPlaysItsOwnFileOnceWithoutLooping) {
@@ -102,6 +111,24 @@ TEST_F(SoundManagerTest, EveryNamedSoundIsShippedWithTheGame) {
         EXPECT_FALSE(files.fullPathForFilename(effect.path).empty())
             << effect.operation << " plays " << effect.path << ", which is not in Resources/";
     }
+}
+
+TEST_F(SoundManagerTest, StepPraiseVariesAndNeverRepeatsTheLineBefore) {
+    engine::FileSystem::shared().setResourceRoot(PLUMCREST_RESOURCE_DIR);
+    std::set<std::string> lines;
+    std::string previous;
+    for (int i = 0; i < 40; ++i) {
+        audio().clearRecordedEvents();
+        sounds().playStepPraise();
+        ASSERT_EQ(audio().recordedEvents().size(), 1u);
+        const std::string path = audio().recordedEvents()[0].path;
+        EXPECT_EQ(path.rfind("Sounds/praise/", 0), 0u) << path;
+        EXPECT_FALSE(engine::FileSystem::shared().fullPathForFilename(path).empty()) << path;
+        EXPECT_NE(path, previous) << "praise " << i << " repeats the one before";
+        previous = path;
+        lines.insert(path);
+    }
+    EXPECT_GE(lines.size(), 4u) << "a few varied lines, not two taking turns";
 }
 
 TEST_F(SoundManagerTest, RandomKitchenSoundsPlayTheCataloguesPaths) {

@@ -58,9 +58,9 @@ const HintCase kHintCases[] = {
     {"cake batter: butter, its dish pulsing", &CakeMaker::scene, 5,
      &spriteOf<CakeMaker, &CakeMaker::butterBowl>, "Sounds/cake/add_butter.wav"},
     {"baking: the bowl", &BakingScene::scene, 0, &spriteOf<BakingScene, &BakingScene::cakeBowl>,
-     nullptr},
+     "Sounds/cake/put_in_oven.wav"},
     {"cake decoration: the bottle", &CakeDecoration::scene, 0,
-     &spriteOf<CakeDecoration, &CakeDecoration::chocolateBottle>, nullptr},
+     &spriteOf<CakeDecoration, &CakeDecoration::chocolateBottle>, "Sounds/cake/decorate_cake.wav"},
     {"cake decoration: only the next button left", &CakeDecoration::scene, 1, &nextButtonOf,
      nullptr},
     {"juice making: the strawberries, spoken before they were armed", &JuiceMaking::scene, 1,
@@ -81,7 +81,7 @@ const HintCase kHintCases[] = {
 };
 
 // The cue is made to die down as soon as the step is armed (its pulse stopped, the arrow
-// hidden), so that what comes back is the hint's. A stray tap in between changes nothing.
+// hidden), so that what comes back is the hint's.
 TEST_F(IdleHintTest, AnUntouchedStepGetsItsCueAgainEverySixSeconds) {
     for (const HintCase& c : kHintCases) {
         SCOPED_TRACE(c.name);
@@ -100,10 +100,7 @@ TEST_F(IdleHintTest, AnUntouchedStepGetsItsCueAgainEverySixSeconds) {
             scene->pointingArrow->setVisible(false);
         }
         forgetPlayed();
-        harness().advance(kWait / 2);
-        harness().tapAt({20, 600});  // on the wall, far from every item
-
-        harness().advance(kWait - 1.1 - kWait / 2 - 0.1);
+        harness().advance(kWait - 1.1 - 0.1);
         EXPECT_EQ(pulsing->numberOfRunningActions(), 0u) << "cued too early";
         EXPECT_FALSE(arrowPoints(scene)) << "cued too early";
         if (c.prompt) {

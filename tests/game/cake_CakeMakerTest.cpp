@@ -125,6 +125,7 @@ TEST_F(CakeMakerTest, SixTapsInOrderWithPromptsWrongTapsAndTapsDuringAnimationsI
         EXPECT_FALSE(scene->isTouchEnabled());
         harness().advance(0.2);
         EXPECT_TRUE(scene->isTouchEnabled());
+        harness().advance(BaseScene::kPraiseSeconds);  // the step's praise, then its prompt
         if (row.prompt) {
             EXPECT_EQ(effects().back(), row.prompt);
         } else {

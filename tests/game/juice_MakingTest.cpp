@@ -133,10 +133,12 @@ TEST_F(JuiceMakingTest, PlaysTheScriptToTheMachineAndGoesOnBySelf) {
     EXPECT_FALSE(scene->pointingArrow->isVisible());
     EXPECT_EQ(scene->step, 6);
     harness().advance(0.5);
+    const engine::Point strawberriesHome = scene->strawberries->position();
+    const engine::Point iceHome = scene->ice->position();
     harness().tapNode(scene->strawberries);
     harness().tapNode(scene->ice);
-    EXPECT_EQ(scene->strawberries->numberOfRunningActions(), 0u);
-    EXPECT_EQ(scene->ice->numberOfRunningActions(), 0u);
+    EXPECT_EQ(scene->strawberries->position(), strawberriesHome);  // at most a wobble
+    EXPECT_EQ(scene->ice->position(), iceHome);
     harness().advance(1.5);  // 2 s after the tap: tilted over the machine, pouring
     EXPECT_FLOAT_EQ(scene->waterJug->rotation(), 90);
     EXPECT_FLOAT_EQ(scene->machineCap->rotation(), 90);
@@ -171,7 +173,7 @@ TEST_F(JuiceMakingTest, PlaysTheScriptToTheMachineAndGoesOnBySelf) {
     EXPECT_EQ(scene->strawberryBasket->numberOfRunningActions(), 0u);
     harness().advance(1.0);
     harness().tapNode(scene->ice);  // touch is off during the drop
-    EXPECT_EQ(scene->ice->numberOfRunningActions(), 0u);
+    EXPECT_EQ(scene->ice->position(), iceHome);
 
     // Ice: armed on the frame after the strawberries land, with its prompt.
     ASSERT_TRUE(harness().advanceUntil([&] { return scene->isTouchEnabled(); }, 2));

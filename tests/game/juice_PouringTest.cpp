@@ -97,6 +97,7 @@ TEST_F(JuicePouringTest, TheJugSlidesInAndTheGlassesWaitBehindADisabledMenu) {
                                                          static_cast<float>(bg.height * 0.74)));
     harness().tapNode(scene->juiceJug);  // touch comes on only after a second
     harness().tapNode(glassButton(0));   // the glasses wait for the pour
+    harness().advance(0.3);              // past the soft answer's wobble
     EXPECT_EQ(scene->juiceJug->rotation(), 0);
     EXPECT_EQ(GameManager::sharedGameManager()->player->selectedGlass, nullptr);
     EXPECT_TRUE(sparkleBursts().empty());
@@ -134,6 +135,7 @@ TEST_F(JuicePouringTest, OneTapPoursTheJugAndFillsTheGlassInHundredAndEighteenTi
 
     // The jug leaves, the next button sways, the glasses take taps, the prompt plays.
     ASSERT_TRUE(harness().advanceUntil([&] { return scene->nextButton->isVisible(); }, 2));
+    harness().advance(BaseScene::kPraiseSeconds);       // the pour's praise, then the prompt
     EXPECT_FLOAT_EQ(scene->juiceJug->scaleX(), 0.85f);  // the hold brought back its rest scale
     EXPECT_TRUE(scene->glassesMenu->isEnabled());
     EXPECT_EQ(scene->nextButton->numberOfRunningActions(), 1u);

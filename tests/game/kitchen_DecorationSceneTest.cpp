@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/director/Transitions.h"
 #include "engine/platform/Arc4Random.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Transitions.h"
 #include "kitchen/DecorationScene.h"
 #include "kitchen_Fixture.h"
 #include "screens/GamesSelection.h"

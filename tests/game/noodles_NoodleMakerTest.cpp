@@ -145,7 +145,7 @@ TEST_F(NoodleMakerTest, ScriptRunsInOrderWithItsPromptsAndGoesOnAfterStirring) {
     EXPECT_EQ(scene->step, NoodleMakerScene::kSaladStep);
     EXPECT_FALSE(scene->isTouchEnabled());
     EXPECT_FALSE(scene->pointingArrow->isVisible());
-    harness().advance(kNoodleAnimationSeconds);
+    harness().advance(kNoodleAnimationSeconds + BaseScene::kPraiseSeconds);
     EXPECT_FLOAT_EQ(scene->noodles->scaleX(), 0.0f) << "the noodles shrink into the bowl";
     EXPECT_TRUE(scene->isTouchEnabled());
     EXPECT_TRUE(scene->pointingArrow->isVisible());
@@ -153,7 +153,7 @@ TEST_F(NoodleMakerTest, ScriptRunsInOrderWithItsPromptsAndGoesOnAfterStirring) {
 
     harness().tapNode(scene->saladPiece);
     EXPECT_EQ(scene->step, NoodleMakerScene::kPepperStep);
-    harness().advance(kSaladAnimationSeconds);
+    harness().advance(kSaladAnimationSeconds + BaseScene::kPraiseSeconds);
     EXPECT_EQ(scene->saladPiece->position(),
               engine::Point(static_cast<float>(scene->backgroundSize.width * 0.3),
                             static_cast<float>(scene->backgroundSize.height * 0.25)));
@@ -165,6 +165,7 @@ TEST_F(NoodleMakerTest, ScriptRunsInOrderWithItsPromptsAndGoesOnAfterStirring) {
     EXPECT_LT(scene->pepperShadow->opacity(), 255);
     harness().advance(0.5);
     EXPECT_EQ(scene->pepperShadow->opacity(), 255) << "the shadow fades back in at home";
+    harness().advance(BaseScene::kPraiseSeconds);  // the salt's prompt after the praise
 
     harness().tapNode(scene->saltShaker);
     EXPECT_EQ(scene->step, NoodleMakerScene::kStirStep);
@@ -266,7 +267,7 @@ TEST_F(NoodleMakerTest, TapsDuringAnAnimationDoNothing) {
     // A second tap on the flying piece must not start the step again.
     harness().tapNode(scene->saladPiece);
     EXPECT_EQ(scene->step, NoodleMakerScene::kPepperStep);
-    harness().advance(kSaladAnimationSeconds);
+    harness().advance(kSaladAnimationSeconds + BaseScene::kPraiseSeconds);
     EXPECT_EQ(timesPlayed(kAddPepper), 1);
 }
 

@@ -1,7 +1,7 @@
 // What the screens outside the cooking scenes say they wait for, checked by playing from
 // the answers alone: tapping the middle of each answered box takes the screen's step, and
 // while something moves in (a notice, a picker, the photo) nothing is answered.
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Menu.h"
 #include "kitchen/DecorationScene.h"
 #include "kitchen/PopupLayer.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 

@@ -5,7 +5,7 @@
 'use strict';
 (() => {
   const kDataFolder = '/data';
-  const kScriptPath = '/script.txt';
+  const kScriptFolder = '/page-scripts';
   // The dev server's upload paths (host/web/serve.py); a plain web server has none, and a
   // child's run sends nothing.
   const kShotUpload = 'dev/shot/';
@@ -71,7 +71,7 @@
   const arguments_ = [];
   if (query.has('seed')) arguments_.push('seed=' + query.get('seed'));
   if (serverUrl) arguments_.push('server=' + serverUrl.href.replace(/\/$/, ''));
-  if (scripted) arguments_.push('script=' + kScriptPath);
+  if (scripted) arguments_.push('script=' + kScriptFolder + decodeURIComponent(scriptUrl.pathname));
   const ratio = window.devicePixelRatio || 1;
   arguments_.push('width=' + Math.round(innerWidth * ratio));
   arguments_.push('height=' + Math.round(innerHeight * ratio));
@@ -213,6 +213,25 @@
     canvas.focus();
   });
 
+  // The script and the scripts it includes (`include FILE`, relative to the script naming
+  // it), each from this origin only, written into the module's file system under its own
+  // path so the game's script reader finds them as on a disk. The reader itself refuses
+  // cycles, depth and size; this only stops fetching past the same depth.
+  const kMaxIncludeDepth = 8;
+  const fetchScripts = async (instance, url, depth = 0, seen = new Set()) => {
+    if (depth > kMaxIncludeDepth || seen.has(url.href) || !sameOrigin(url)) return;
+    seen.add(url.href);
+    const response = await fetch(url);
+    if (!response.ok) throw new Error(url.pathname + ': HTTP ' + response.status);
+    const text = await response.text();
+    const file = kScriptFolder + decodeURIComponent(url.pathname);
+    instance.FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
+    instance.FS.writeFile(file, text);
+    for (const line of text.split('\n')) {
+      const include = /^\s*include\s+(\S+)/.exec(line);
+      if (include) await fetchScripts(instance, new URL(include[1], url), depth + 1, seen);
+    }
+  };
   const progress = fraction => {
     barElement.style.width = Math.round(Math.min(1, Math.max(0, fraction)) * 100) + '%';
   };
@@ -238,14 +257,9 @@
       });
       if (scripted) {
         instance.addRunDependency('plumcrest-script');
-        fetch(scriptUrl).then(response => {
-          if (!response.ok) throw new Error('HTTP ' + response.status);
-          return response.text();
-        }).then(text => {
-          instance.FS.writeFile(kScriptPath, text);
-        }).catch(error => {
+        fetchScripts(instance, scriptUrl).catch(error => {
           console.warn('Plumcrest: the script could not be fetched', error);
-          instance.FS.writeFile(kScriptPath, 'quit # the script could not be fetched\n');
+          window.plumcrestScriptError = String(error);
         }).finally(() => instance.removeRunDependency('plumcrest-script'));
       }
     }],

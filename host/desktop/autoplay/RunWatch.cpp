@@ -1,14 +1,14 @@
 // The failure and screen watch shared by the monkey and the child-like player.
-#include "RunWatch.h"
+#include "autoplay/RunWatch.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "SceneInspection.h"
-#include "engine/core/Director.h"
+#include "autoplay/SceneInspection.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Transitions.h"
 
 namespace launcher {
 namespace {

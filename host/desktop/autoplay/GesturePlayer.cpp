@@ -1,5 +1,5 @@
 // Finger gestures for the launcher's players, one frame at a time.
-#include "GesturePlayer.h"
+#include "autoplay/GesturePlayer.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,18 +1,18 @@
 // Finding the overlays and buttons the child-like player aims at, in the running scene.
-#include "ChildTargets.h"
+#include "autoplay/ChildTargets.h"
 
 #include <algorithm>
 
-#include "SceneInspection.h"
 #include "ads/PelkoHouseAdsX.h"
 #include "app/GameManager.h"
-#include "engine/core/Director.h"
+#include "autoplay/SceneInspection.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
-#include "engine/scene/Transitions.h"
 #include "kitchen/DecorationScene.h"
 #include "kitchen/PopupLayer.h"
 #include "promo/HouseIconsBannerLayer.h"

@@ -1,5 +1,5 @@
 // Walks of the running scene's node tree shared by the monkey and the child-like player.
-#include "SceneInspection.h"
+#include "autoplay/SceneInspection.h"
 
 #include <cxxabi.h>
 
@@ -9,13 +9,13 @@
 #include <typeinfo>
 
 #include "engine/action/ActionManager.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transitions.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Transitions.h"
 #include "promo/PlayGameScene.h"
 #include "screens/BaseScene.h"
 #include "screens/LoadingScene.h"

@@ -1,12 +1,15 @@
 // The director runs the game: it owns the running scene, the scheduler, the action manager
 // and the input dispatchers, and `step(dt)` runs exactly one frame: main-thread tasks,
 // scheduler and actions, transitions and scene changes, the autorelease drain, drawing.
+// It sits above the scene graph and the actions; nodes reach it as their NodeHost.
+// Main thread only: the thread that first makes it is recorded as the main thread.
 #pragma once
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/NodeHost.h"
 
 namespace engine {
 
@@ -19,7 +22,7 @@ class Scheduler;
 class TouchDispatcher;
 class TransitionScene;
 
-class Director {
+class Director final : public NodeHost {
 public:
     static constexpr double kDefaultAnimationIntervalSeconds = 1.0 / 60.0;
     static constexpr Size kDefaultFrameSize{1024, 768};
@@ -34,7 +37,7 @@ public:
     // The frame size in pixels; the window size in points equals it.
     void setFrameSize(Size pixels);
     Size frameSize() const { return frameSize_; }
-    Size winSize() const { return frameSize_; }
+    Size winSize() const override { return frameSize_; }
     Size winSizeInPixels() const { return frameSize_; }
     // The part of the plane the screen shows, in points (origin at the frame's lower left):
     // the frame, unless the host shows the frame on a screen of another shape, centred and
@@ -97,10 +100,12 @@ public:
     const DrawList& lastDrawList() const { return drawList_; }
 
     // --- Parts -----------------------------------------------------------------------
-    Scheduler& scheduler() { return *scheduler_; }
+    // What the nodes reach through NodeHost, the scene graph's view of the director.
+    Scheduler& scheduler() override { return *scheduler_; }
     ActionManager& actionManager() { return *actionManager_; }
-    TouchDispatcher& touchDispatcher() { return *touchDispatcher_; }
-    KeypadDispatcher& keypadDispatcher() { return *keypadDispatcher_; }
+    ActionRunner& actionRunner() override;
+    TouchDispatcher& touchDispatcher() override { return *touchDispatcher_; }
+    KeypadDispatcher& keypadDispatcher() override { return *keypadDispatcher_; }
 
     // Drops every scene, node, timer, action, handler and setting back to the start state,
     // so tests do not see each other. Not for game code.

@@ -2,14 +2,14 @@
 // there, a little off; overlays (a parental gate, a house ad) come first; a screen that has
 // answered "nothing" for a while is played from clues (what pulses or bobs on a touch-taking
 // layer, where a bobbing arrow points). All choices come from the child's own generator.
-#include "Child.h"
+#include "autoplay/Child.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "ChildTargets.h"
-#include "SceneInspection.h"
-#include "engine/core/Director.h"
+#include "autoplay/ChildTargets.h"
+#include "autoplay/SceneInspection.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "screens/BaseScene.h"
 

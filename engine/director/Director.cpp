@@ -1,19 +1,20 @@
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 
 #include "engine/action/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/core/KeypadDispatcher.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/director/Transitions.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/MemoryPolicy.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Transitions.h"
 
 namespace engine {
 namespace {
@@ -30,11 +31,21 @@ Director& Director::shared() {
     return *director;
 }
 
+// The scene graph names only NodeHost; the one director is what it reaches.
+NodeHost& NodeHost::shared() {
+    return Director::shared();
+}
+
+ActionRunner& Director::actionRunner() {
+    return *actionManager_;
+}
+
 Director::Director()
     : scheduler_(new Scheduler()),
       actionManager_(new ActionManager()),
       touchDispatcher_(new TouchDispatcher()),
       keypadDispatcher_(new KeypadDispatcher()) {
+    recordMainThread();
     touchDispatcher_->setViewHeight(frameSize_.height);
 }
 

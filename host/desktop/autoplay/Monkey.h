@@ -7,11 +7,11 @@
 #include <map>
 #include <string>
 
-#include "Autoplayer.h"
 #include "EngineInput.h"
-#include "GesturePlayer.h"
-#include "RunWatch.h"
-#include "SeededChoices.h"
+#include "autoplay/Autoplayer.h"
+#include "autoplay/GesturePlayer.h"
+#include "autoplay/RunWatch.h"
+#include "autoplay/SeededChoices.h"
 #include "engine/base/Geometry.h"
 
 namespace launcher {

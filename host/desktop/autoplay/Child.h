@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "Autoplayer.h"
 #include "EngineInput.h"
-#include "GesturePlayer.h"
-#include "RunWatch.h"
-#include "SceneInspection.h"
-#include "SeededChoices.h"
+#include "autoplay/Autoplayer.h"
+#include "autoplay/GesturePlayer.h"
+#include "autoplay/RunWatch.h"
+#include "autoplay/SceneInspection.h"
+#include "autoplay/SeededChoices.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"

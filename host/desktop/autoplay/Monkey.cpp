@@ -4,13 +4,13 @@
 // generator decides, so one seed plays one run. The back key is held back where it would
 // quit the game (a screen without a back button), so a run never leaves for good; the game
 // quitting anyway is a failure.
-#include "Monkey.h"
+#include "autoplay/Monkey.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "SceneInspection.h"
-#include "engine/core/Director.h"
+#include "autoplay/SceneInspection.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "host/NativeEntryPoints.h"
 

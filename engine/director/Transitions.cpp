@@ -1,11 +1,11 @@
-#include "engine/scene/Transitions.h"
+#include "engine/director/Transitions.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/director/Director.h"
 
 namespace engine {
 namespace {
