@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ads/FullScreenAdCap.h"
 #include "engine/base/Containers.h"
 #include "engine/base/RefPtr.h"
 
@@ -148,6 +149,7 @@ public:
     engine::RefPtr<engine::Dictionary> placementIndices;     // placement → current index
     int bannerIndex = 0;                                     // current entry of the banner list
     int currentIndex = 0;                                    // the index an interstitial step read
+    FullScreenAdCap fullScreenAdCap;                         // started at launch
 
 private:
     PelkoAdServiceX() = default;

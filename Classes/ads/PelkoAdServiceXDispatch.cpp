@@ -7,6 +7,7 @@
 #include "app/GameManager.h"
 #include "config/PelkoGRPServer.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "host/Host.h"
 
 namespace {
@@ -204,12 +205,21 @@ void PelkoAdServiceX::PAS_ShowInterstitial(const std::string& askedPlacement) {
     // our own there would interrupt the game just begun, so the house one never fills it.
     // The moment counts, not the list in use (super cross-promo mode borrows the end list).
     if (entry == kHouseAds && askedPlacement == kPlacementStart) return;
+    // Too soon after the last full-screen ad, or in the session's first minute: this
+    // placement shows nothing this time and stays where its list is.
+    const double nowSeconds = engine::Director::shared().totalSeconds();
+    if (!fullScreenAdCap.allows(nowSeconds)) {
+        logInterstitial("Skipped by the cap", getNetworkName(entry), placement);
+        return;
+    }
 
     sendInterstitialEvent(placement, kActionServed, "Interstitial_Served_", entry);
     const InterstitialRoute* route = interstitialRouteOf(entry);
     if (!route || !route->logsShow) return;
     logInterstitial("Show", route->word, placement);
-    if (route->show) route->show(*this, placement, placement == kPlacementIncentive);
+    if (!route->show) return;
+    fullScreenAdCap.recordShown(nowSeconds);
+    route->show(*this, placement, placement == kPlacementIncentive);
 }
 
 void PelkoAdServiceX::PAS_InterstitialFailedToLoad(int network, const std::string& placement) {

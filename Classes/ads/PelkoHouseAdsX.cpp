@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "promo/HouseIconsBannerLayer.h"
+#include "safety/BackKeyOverlays.h"
 #include "safety/ExitGuard.h"
 
 namespace {
@@ -132,6 +133,8 @@ void PelkoHouseAdsX::PHA_showHouseInterstitialAd() {
 
     if (engine::Scene* host = shownScene()) attachInterstitial(host);
     updateNotificationNode();
+    // The back key closes the poster as its cross does.
+    BackKeyOverlays::opened(this, [this] { PHA_CrossClicked(nullptr); });
 }
 
 void PelkoHouseAdsX::attachInterstitial(engine::Scene* host) {
@@ -148,6 +151,7 @@ void PelkoHouseAdsX::attachInterstitial(engine::Scene* host) {
 }
 
 void PelkoHouseAdsX::PHA_hideHouseInterstitialAd() {
+    BackKeyOverlays::closed(this);
     if (interstitialBackground) {
         interstitialBackground->unregisterFromTouchDispatcher();
         interstitialBackground->removeFromParentAndCleanup(true);

@@ -10,6 +10,7 @@
 #include "engine/render/TextureCache.h"
 #include "host/Host.h"
 #include "promo/CrossPromoX.h"
+#include "safety/ConsentHold.h"
 #include "screens/MainMenuScene.h"
 #include "screens/ScenePictures.h"
 #include "sound/SoundManager.h"
@@ -38,6 +39,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Our director draws no statistics overlay and keeps no depth buffer, so there is
     // nothing to switch off for them.
 
+    ConsentHold::holdUnlessAccepted();
     Host::current().GA_initServices(BuildSettings::kAnalyticsTrackingId);
     director.setAnimationInterval(kAnimationIntervalSeconds);
 
@@ -49,6 +51,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     PelkoAdServiceX* adService = PelkoAdServiceX::sharedPelkoAdServiceX();
     adService->PAS_Initialize();
+    adService->fullScreenAdCap.startSession(director.totalSeconds());
     adService->PAS_InitInterstitial(kLaunchInterstitialPlacement);
     adService->PAS_InitInterstitial(kEndInterstitialPlacement);
     adService->PAS_CB_InitMoreApps();

@@ -10,6 +10,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
 #include "host/Host.h"
 #include "promo/CrossPromo.h"
 #include "safety/ExitGuard.h"
@@ -24,6 +25,11 @@ constexpr float kIconStepX = 0.22f;      // of bw, from one icon to the next
 constexpr float kIconY = 0.1f;           // of bh
 constexpr std::size_t kMaxIcons = 4;
 constexpr int kMenuZ = 2;
+// The "Ad" mark, right of the last icon's place, over the icons or the publisher picture.
+constexpr const char* kAdMarkPicture = "PelkoHouseAds/ad_mark.png";
+constexpr float kAdMarkX = 0.93f;  // of bw
+constexpr float kAdMarkY = 0.5f;   // of bh
+constexpr int kAdMarkZ = 3;
 
 constexpr const char* kStarsDescription = "CrossPromoX/stars.plist";
 constexpr const char* kStarPicture = "CrossPromoX/star.png";
@@ -74,6 +80,9 @@ void HouseIconsBannerLayer::setContent() {
     setPosition(0, 0);
     addstars();
     addGameItems();
+    engine::Sprite* adMark = engine::Sprite::create(kAdMarkPicture);
+    adMark->setPosition(contentSize().width * kAdMarkX, contentSize().height * kAdMarkY);
+    addChild(adMark, kAdMarkZ);
 }
 
 void HouseIconsBannerLayer::addstars() {

@@ -1,5 +1,6 @@
-// The parental gate's panel, question, answer box and keypad; the digit rules (at most
-// three, no leading zero), the text check of "Done" and the drop-in and fly-out.
+// The parental gate's panel, instruction, question, answer box and keypad; the digit rules
+// (at most three, no leading zero), the text check of "Done", the wait after wrong answers
+// in a row, the back key and the drop-in and fly-out.
 #include "safety/PelkoParentalGateX.h"
 
 #include <climits>
@@ -17,6 +18,7 @@
 #include "engine/platform/Arc4Random.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
+#include "safety/BackKeyOverlays.h"
 
 namespace {
 
@@ -36,10 +38,12 @@ constexpr float kDonePoints = 25;
 constexpr float kQuestionPoints = 50;
 constexpr float kAnswerPoints = 35;
 constexpr float kMessagePoints = 35;
+constexpr float kInstructionPoints = 24;
 constexpr engine::Color3B kQuestionColor{255, 0, 0};
 constexpr engine::Color3B kAnswerColor{0, 0, 0};
 constexpr engine::Color3B kSuccessColor{0, 255, 0};
 constexpr engine::Color3B kFailureColor{255, 0, 0};
+constexpr engine::Color3B kInstructionColor{0x3B, 0x2A, 0x4A};  // the ink
 // Labels are drawn white unless tinted, and the keys are white: key texts take the ink.
 constexpr engine::Color3B kKeyTextColor{0x3B, 0x2A, 0x4A};
 
@@ -47,18 +51,20 @@ constexpr engine::Color3B kKeyTextColor{0x3B, 0x2A, 0x4A};
 constexpr double kIconXFactor = 0.6;  // of the icon's width
 constexpr double kIconY = 0.9;        // of H
 constexpr float kIconScale = 0.65f;
-constexpr double kZeroKeyY = 0.8;     // of bh, also the Cancel and Done row
-constexpr double kKeyFirstX = 0.9;    // of bw
-constexpr double kKeyStepX = 1.225;   // of bw
-constexpr double kKeyFirstY = 0.75;   // of bh
-constexpr double kKeyStepY = 1.3;     // of bh
-constexpr double kCancelX = 0.9;      // of bw
-constexpr double kDoneInsetX = 0.91;  // of bw, from the keypad's right edge
-constexpr double kQuestionX = 0.3;    // of W
-constexpr double kAnswerBoxX = 0.7;   // of W
-constexpr double kQuestionY = 0.62;   // of H
-constexpr double kMessageX = 0.5;     // of W
-constexpr double kMessageY = 0.74;    // of H
+constexpr double kZeroKeyY = 0.8;       // of bh, also the Cancel and Done row
+constexpr double kKeyFirstX = 0.9;      // of bw
+constexpr double kKeyStepX = 1.225;     // of bw
+constexpr double kKeyFirstY = 0.75;     // of bh
+constexpr double kKeyStepY = 1.3;       // of bh
+constexpr double kCancelX = 0.9;        // of bw
+constexpr double kDoneInsetX = 0.91;    // of bw, from the keypad's right edge
+constexpr double kQuestionX = 0.3;      // of W
+constexpr double kAnswerBoxX = 0.7;     // of W
+constexpr double kQuestionY = 0.62;     // of H
+constexpr double kMessageX = 0.5;       // of W
+constexpr double kMessageY = 0.74;      // of H
+constexpr double kInstructionX = 0.56;  // of W: clear of the icon on its left
+constexpr double kInstructionY = 0.8;   // of H, between the icon's foot and the message
 constexpr int kKeypadMenuZ = 1;
 constexpr int kTouchPriority = INT_MIN + 1;  // one above the lowest
 // The keys are the only handlers ahead of the gate's own, which swallows the rest.
@@ -68,6 +74,10 @@ constexpr int kKeyTouchPriority = INT_MIN;
 constexpr int kMaxDigits = 3;
 constexpr unsigned kFirstTermRange = 99;   // 1 to 99
 constexpr unsigned kSecondTermRange = 50;  // 1 to 50
+// After this many wrong answers in a row a new question waits kQuestionWaitSeconds.
+constexpr int kWrongAnswersBeforeWait = 3;
+constexpr double kQuestionWaitSeconds = 5.0;
+constexpr const char* kWaitText = "For grown-ups: a new question in a moment";
 
 // --- Timings -------------------------------------------------------------------------------
 constexpr double kDropInSeconds = 1.5;
@@ -94,6 +104,8 @@ engine::Label* centredLabel(const std::string& text, float points, engine::Node*
 
 }  // namespace
 
+int PelkoParentalGateX::wrongAnswersInARow = 0;
+
 PelkoParentalGateX* PelkoParentalGateX::create(engine::Ref* target, ObjectCallback done,
                                                ObjectCallback cancel) {
     PelkoParentalGateX* gate = create();
@@ -116,7 +128,15 @@ bool PelkoParentalGateX::init() {
     setTouchEnabled(true);
     setBackground();
     setKeypad();
-    setCase();
+    setAnswerBox();
+    if (wrongAnswersInARow >= kWrongAnswersBeforeWait) {
+        instructionLabel->setString(kWaitText);
+        runAction(engine::Sequence::create(
+            {engine::DelayTime::create(kQuestionWaitSeconds),
+             engine::CallFunc::create(this, &PelkoParentalGateX::setCase)}));
+    } else {
+        setCase();
+    }
     return true;
 }
 
@@ -187,23 +207,49 @@ void PelkoParentalGateX::setKeypad() {
     base->addChild(actionMenu, kKeypadMenuZ);
 }
 
+void PelkoParentalGateX::setAnswerBox() {
+    const engine::Size panel = gateBackground->contentSize();
+    instructionLabel = engine::Label::create("", kFont, scaled(kInstructionPoints));
+    instructionLabel->setColor(kInstructionColor);
+    instructionLabel->setPosition(static_cast<float>(kInstructionX * panel.width),
+                                  static_cast<float>(kInstructionY * panel.height));
+    gateBackground->addChild(instructionLabel);
+
+    engine::Sprite* box = engine::Sprite::create(kAnswerBoxPicture);
+    box->setPosition(static_cast<float>(kAnswerBoxX * panel.width),
+                     static_cast<float>(kQuestionY * panel.height));
+    gateBackground->addChild(box);
+    // Empty, not "0": an answer already shown would pass a gate whose answer it is.
+    answerLabel = centredLabel("", kAnswerPoints, box);
+    answerLabel->setColor(kAnswerColor);
+}
+
 void PelkoParentalGateX::setCase() {
     answer = 0;
     const std::uint32_t first = engine::arc4random();
     const std::uint32_t second = engine::arc4random();
-    const std::uint32_t third = engine::arc4random();
+    std::uint32_t third = engine::arc4random();
     operation = static_cast<int>(first & 1u);
     int a = static_cast<int>(second % kFirstTermRange + 1);
+    // Equal terms would make a difference of 0, the answer a child types first: draw the
+    // second term again until it differs.
+    while (operation == 1 && static_cast<int>(third % kSecondTermRange + 1) == a) {
+        third = engine::arc4random();
+    }
     int b = static_cast<int>(third % kSecondTermRange + 1);
 
     char question[32];
+    char instruction[64];
     if (operation == 0) {
         std::snprintf(question, sizeof question, "%d + %d =", a, b);
+        std::snprintf(instruction, sizeof instruction, "For grown-ups: what is %d + %d?", a, b);
         answer = a + b;
     } else {
         // Never a negative result: the larger term comes first.
         if (a < b) std::swap(a, b);
         std::snprintf(question, sizeof question, "%d - %d =", a, b);
+        std::snprintf(instruction, sizeof instruction, "For grown-ups: what is %d \xE2\x88\x92 %d?",
+                      a, b);
         answer = a - b;
     }
     const engine::Size panel = gateBackground->contentSize();
@@ -212,37 +258,30 @@ void PelkoParentalGateX::setCase() {
     questionLabel->setPosition(static_cast<float>(kQuestionX * panel.width),
                                static_cast<float>(kQuestionY * panel.height));
     gateBackground->addChild(questionLabel);
-
-    engine::Sprite* box = engine::Sprite::create(kAnswerBoxPicture);
-    box->setPosition(static_cast<float>(kAnswerBoxX * panel.width),
-                     static_cast<float>(kQuestionY * panel.height));
-    gateBackground->addChild(box);
-    answerLabel = centredLabel("0", kAnswerPoints, box);
-    answerLabel->setColor(kAnswerColor);
+    instructionLabel->setString(instruction);
+    isAsking_ = true;
 }
 
 void PelkoParentalGateX::numericBtnCallback(engine::Ref* key) {
-    if (digitCount >= kMaxDigits) return;
+    if (!isAsking_ || digitCount >= kMaxDigits) return;
     const auto* item = dynamic_cast<const engine::Node*>(key);
     if (!item) return;
     const int digit = item->tag();
-    if (answerLabel->string() == "0") {
-        // A leading zero is not a digit: the text stays "0" and nothing counts.
-        if (digit == 0) return;
-        answerLabel->setString(std::to_string(digit));
-    } else {
-        answerLabel->setString(answerLabel->string() + std::to_string(digit));
-    }
+    // No answer starts with a zero: a leading zero is not typed and does not count.
+    if (answerLabel->string().empty() && digit == 0) return;
+    answerLabel->setString(answerLabel->string() + std::to_string(digit));
     ++digitCount;
 }
 
 void PelkoParentalGateX::doneBtnCallback() {
-    if (isClosing_) return;
+    if (isClosing_ || !isAsking_ || answerLabel->string().empty()) return;
     isClosing_ = true;
     if (answerLabel->string() == std::to_string(answer)) {
+        wrongAnswersInARow = 0;
         showMessage("Verification Successful!", kSuccessColor);
         if (callbackTarget && doneSelector) (callbackTarget->*doneSelector)(nullptr);
     } else {
+        ++wrongAnswersInARow;
         showMessage("Verification Failed!", kFailureColor);
     }
 }
@@ -266,7 +305,8 @@ void PelkoParentalGateX::removeFromParentWithAnimation(engine::Ref*) {
 }
 
 void PelkoParentalGateX::close() {
-    // On its way out the gate lets the scene have its touches again.
+    // On its way out the gate lets the scene have its touches again; the back key stays the
+    // gate's until it has left, so that a press during the fly-out closes nothing beneath.
     setTouchEnabled(false);
     const double flyOutPoints = kFlyOutHeights * gateBackground->contentSize().height;
     runAction(engine::Sequence::create(
@@ -279,11 +319,18 @@ void PelkoParentalGateX::close() {
 
 void PelkoParentalGateX::onEnter() {
     Layer::onEnter();
+    // The back key counts as Cancel (and does nothing more once the gate is closing).
+    BackKeyOverlays::opened(this, [this] { removeFromParentWithAnimation(nullptr); });
     setPosition(0, winSize.height);
     runAction(engine::EaseElasticOut::create(
         engine::MoveBy::create(kDropInSeconds,
                                {0, static_cast<float>(-kDropInHeights * contentSize().height)}),
         kDropInPeriod));
+}
+
+void PelkoParentalGateX::onExit() {
+    BackKeyOverlays::closed(this);
+    Layer::onExit();
 }
 
 void PelkoParentalGateX::removeFromParent() {

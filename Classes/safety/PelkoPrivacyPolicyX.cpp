@@ -19,6 +19,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ScrollView.h"
+#include "safety/ConsentHold.h"
 #include "safety/ExitGuard.h"
 
 namespace {
@@ -199,6 +200,7 @@ void PelkoPrivacyPolicyX::okayBtnCallback(engine::Ref*) {
     engine::SettingsStore& settings = engine::SettingsStore::shared();
     settings.setBoolForKey(kAcceptedKey, true);
     settings.flush();
+    ConsentHold::release();
     removeFromParentWithAnimation(nullptr);
 }
 

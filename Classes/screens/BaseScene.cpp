@@ -21,10 +21,12 @@
 #include "host/ScreenshotX.h"
 #include "promo/CrossPromoX.h"
 #include "promo/HouseIconsBannerLayer.h"
+#include "safety/BackKeyOverlays.h"
 #include "screens/ActionsManager.h"
 #include "screens/BackgroundSurround.h"
 #include "screens/GamesSelection.h"
 #include "screens/MainMenuScene.h"
+#include "screens/PhotoContents.h"
 #include "screens/ScenePictures.h"
 #include "screens/TouchAnswerLayer.h"
 #include "sound/SoundManager.h"
@@ -604,11 +606,14 @@ void BaseScene::onCameraButtonClicked() {
 void BaseScene::onPhotoTaken() {
     Host::current().GA_sendEvent("Engagement", "Share", "Picture");
     const engine::Size window = winSize();
+    PhotoContents::leaveOutAllButDishAndKitchen(*this);
     ScreenshotX::saveScreenshotToGallery(kScreenshotName, static_cast<int>(window.width),
                                          static_cast<int>(window.height));
 }
 
 void BaseScene::keyBackClicked() {
+    // A gate or a full-screen ad over the screen takes the key: it closes, nothing else acts.
+    if (BackKeyOverlays::takeBackKey()) return;
     if (backButton) {
         prevBtnPressed();
     } else {

@@ -105,7 +105,11 @@ def promo_backdrop(svg, brand):
     svg.path("M0 %sH%s M0 %sH%s" % (f(y), f(w), f(y + bh), f(w)), "none", WHITE, 3, 0.3)
     r = min(w, h) * 0.06
     mascot(svg, brand, w * 0.1, h * 0.15 if h > w else h * 0.14, r, 4)
-    wordmark(svg, brand, w / 2, h * 0.13 if h > w else h * 0.16, min(w, h) * 0.07)
+    word_y, word_size = (h * 0.13 if h > w else h * 0.16), min(w, h) * 0.07
+    wordmark(svg, brand, w / 2, word_y, word_size)
+    # The header says what the scene is: a grown-up sees at once that it shows other games.
+    svg.label(w / 2, word_y + word_size * 0.85, "Ads for other games by " + b["name"],
+              word_size * 0.42, b["word"], weight=700)
 
 
 @drawing("promo_play_button")
@@ -249,8 +253,7 @@ def house_banner(svg):
     svg.path(rrect(0, 0, w, h, 12), b["back"])
     pelican(svg, 48, 46, 26, 3)
     svg.label(w / 2 + 10, 57, "Fun games from Pelko Apps!", 34, WHITE)
-    for x in (w - 40, w - 70):
-        svg.path(round_poly(star_pts(x, 45, 10, 4.5), 1), SUNSHINE)
+    ad_badge(svg, w - 84, (h - 36) / 2)
 
 
 # The poster's four games: the first four promoted games, drawn as their own icons.
@@ -289,6 +292,12 @@ def house_poster(svg):
     for x, y in ((60, 560), (580, 560), (560, 420), (90, 440)):
         svg.path(round_poly(star_pts(x, y, 16, 7), 2), SUNSHINE)
     svg.label(w / 2, 560, "Ask a grown-up", 40, WHITE)
+
+
+@drawing("ad_mark")
+def ad_mark(svg):
+    """The "Ad" mark alone, for the icon strip the game lays out itself."""
+    ad_badge(svg, 2, 2)
 
 
 @drawing("house_close")

@@ -40,9 +40,10 @@ void KeypadDispatcher::dispatchMenu() {
 
 void KeypadDispatcher::dispatch(bool back) {
     ++dispatchDepth_;
+    pressClaimed_ = false;
     // Handlers registered during the press hear the next one.
     const std::size_t count = delegates_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && !pressClaimed_; ++i) {
         KeypadDelegate* delegate = delegates_[i];
         if (!delegate) continue;
         if (back) {
@@ -51,6 +52,7 @@ void KeypadDispatcher::dispatch(bool back) {
             delegate->keyMenuClicked();
         }
     }
+    pressClaimed_ = false;
     if (--dispatchDepth_ == 0) std::erase(delegates_, nullptr);
 }
 

@@ -1,5 +1,6 @@
 // The device keys a phone has: back and menu. Every registered handler receives each press,
-// in the order they were registered; changes made while a press is delivered are safe.
+// in the order they were registered, unless one claims it; changes made while a press is
+// delivered are safe.
 #pragma once
 
 #include <vector>
@@ -23,12 +24,15 @@ public:
 
     void dispatchBack();
     void dispatchMenu();
+    // Called by a handler during a press: the handlers after it do not receive this press.
+    void claimPress() { pressClaimed_ = dispatchDepth_ > 0; }
 
 private:
     void dispatch(bool back);
 
     std::vector<KeypadDelegate*> delegates_;  // weak: handlers remove themselves
     int dispatchDepth_ = 0;
+    bool pressClaimed_ = false;  // the press being delivered was claimed
 };
 
 }  // namespace engine

@@ -39,12 +39,17 @@ public:
     void pushClip(const Rect& worldRect);
     void popClip();
     void clear() { commands_.clear(); }
+    // A list built for a captured picture (a photo saved to a file) rather than the screen:
+    // nodes left out of captures are not visited into it.
+    void setForCapture(bool forCapture) { forCapture_ = forCapture; }
+    bool isForCapture() const { return forCapture_; }
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::size_t quadCount() const;
 
 private:
     std::vector<DrawCommand> commands_;
+    bool forCapture_ = false;
 };
 
 }  // namespace engine

@@ -342,7 +342,7 @@ Point Node::convertTouchToNodeSpace(const Touch* touch) const {
 // --- Drawing -------------------------------------------------------------------------
 
 void Node::visit(DrawList& list, const AffineTransform& parentToWorld) {
-    if (!visible_) return;
+    if (!visible_ || (leftOutOfCaptures_ && list.isForCapture())) return;
     updateDisplayedAppearance();
     AffineTransform nodeToWorld = parentToWorld.concat(nodeToParentTransform());
     // A visit override may add or remove children (an overlay joining the scene): walk by

@@ -62,6 +62,10 @@ public:
     // --- Appearance ------------------------------------------------------------------
     void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
+    // Drawn on the screen but not into captured pictures (with its children): what a photo
+    // of the screen leaves out.
+    void setLeftOutOfCaptures(bool leftOut) { leftOutOfCaptures_ = leftOut; }
+    bool isLeftOutOfCaptures() const { return leftOutOfCaptures_; }
 
     virtual void setOpacity(std::uint8_t opacity);
     std::uint8_t opacity() const { return opacity_; }
@@ -219,6 +223,7 @@ private:
     bool ignoreAnchorPointForPosition_ = false;
     bool flipX_ = false;
     bool visible_ = true;
+    bool leftOutOfCaptures_ = false;
     bool running_ = false;
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;

@@ -30,6 +30,7 @@ std::optional<engine::Image> readShownFrame(const std::string& path) {
         return std::nullopt;
     }
     engine::DrawList list;
+    list.setForCapture(true);  // without what the game leaves out of photos
     director.buildDrawList(list);
     renderer->captureNextFrame();
     renderer->renderFrame(list, director.clearColor());

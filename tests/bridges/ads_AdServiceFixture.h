@@ -82,6 +82,7 @@ protected:
         engine::setLogSink([this](const std::string& line) { logged.push_back(line); });
         hideHouseAds();
         service().PAS_Initialize();
+        service().fullScreenAdCap = FullScreenAdCap{};
     }
     void TearDown() override {
         hideHouseAds();

@@ -22,6 +22,7 @@
 #include "safety/ExitGuard.h"
 #include "safety/PelkoParentalGateX.h"
 #include "safety/PelkoPrivacyPolicyX.h"
+#include "screens/GamesSelection.h"
 #include "screens/MainMenuScene.h"
 
 namespace {
@@ -52,6 +53,7 @@ protected:
     void SetUp() override {
         PromoTest::SetUp();
         ExitGuard::setGateOn(true);
+        PelkoParentalGateX::wrongAnswersInARow = 0;
         houseAds().PHA_hideHouseBannerAd();
         houseAds().PHA_hideHouseInterstitialAd();
     }
@@ -194,6 +196,110 @@ TEST_F(ParentalGateTest, EverySourceWaitsForASolvedGateAndThenMakesItsOneCall) {
             houseAds().PHA_hideHouseBannerAd();
             houseAds().PHA_hideHouseInterstitialAd();
         }
+    }
+}
+
+// The main menu's rating button behind the gate, each way a child or a grown-up meets it:
+// what reaches the host, whether the gate is still up, and that the main menu (whose back
+// key quits the game) is still running.
+TEST_F(ParentalGateTest, EachAnswerMakesItsHostCallsAndTheMenuBeneathStays) {
+    constexpr double kQuestionWaitSeconds = 5.0;
+    enum class Step { Done, Wrong, Right, Back };
+    const struct {
+        const char* name;
+        int wrongBefore;  // wrong answers in a row before this gate opens
+        std::vector<Step> steps;
+        std::vector<Exit> exits;
+        bool gateStays;
+    } cases[] = {
+        {"Done on the empty box", 0, {Step::Done, Step::Done}, {}, true},
+        {"a wrong answer", 0, {Step::Wrong}, {}, false},
+        {"the right answer", 0, {Step::Right}, {{"rateApp", ""}}, false},
+        {"the right answer after two wrong ones", 2, {Step::Right}, {{"rateApp", ""}}, false},
+        {"the back key", 0, {Step::Back}, {}, false},
+        {"the back key twice", 0, {Step::Back, Step::Back}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PelkoParentalGateX::wrongAnswersInARow = c.wrongBefore;
+        engine::Node* rating = showMainMenuButton(1);
+        engine::Scene* menu = harness().runningScene();
+        host().reset();
+        harness().tapNode(rating);
+        PelkoParentalGateX* gate = ExitGuard::waitingGate();
+        ASSERT_TRUE(gate);
+        harness().advance(kGateDropInSeconds);
+        EXPECT_TRUE(gate->isAsking());
+        for (Step step : c.steps) {
+            if (step == Step::Done) harness().tapNode(gate->doneButton);
+            if (step == Step::Wrong) answer(gate, Answer::Wrong);
+            if (step == Step::Right) answer(gate, Answer::Solved);
+            if (step == Step::Back) harness().pressBack();
+        }
+        harness().advance(kGateFlyOutSeconds);
+        EXPECT_EQ(exits(), c.exits);
+        EXPECT_EQ(ExitGuard::waitingGate() != nullptr, c.gateStays);
+        EXPECT_EQ(harness().runningScene(), menu);
+        EXPECT_FALSE(harness().director().hasEnded()) << "the back key reached the main menu";
+        if (c.gateStays) harness().tapNode(gate->cancelButton);
+        harness().advance(kGateFlyOutSeconds);
+    }
+
+    SCOPED_TRACE("three wrong answers in a row");
+    PelkoParentalGateX::wrongAnswersInARow = 0;
+    engine::Node* rating = showMainMenuButton(1);
+    for (int wrong = 0; wrong < 3; ++wrong) {
+        harness().tapNode(rating);
+        harness().advance(kGateDropInSeconds);
+        ASSERT_TRUE(ExitGuard::waitingGate()->isAsking()) << "wrong answer " << wrong;
+        answer(ExitGuard::waitingGate(), Answer::Wrong);
+        harness().advance(kGateFlyOutSeconds);
+    }
+    host().reset();
+    harness().tapNode(rating);
+    PelkoParentalGateX* gate = ExitGuard::waitingGate();
+    harness().advance(kGateDropInSeconds);
+    EXPECT_FALSE(gate->isAsking()) << "the next question waits";
+    EXPECT_EQ(gate->instructionLabel->string(), "For grown-ups: a new question in a moment");
+    answer(gate, Answer::Solved);  // keys do nothing while it waits
+    EXPECT_EQ(gate->typedAnswer(), "");
+    harness().advance(kQuestionWaitSeconds - kGateDropInSeconds + 0.1);
+    ASSERT_TRUE(gate->isAsking());
+    answer(gate, Answer::Solved);
+    harness().advance(kGateFlyOutSeconds);
+    EXPECT_EQ(exits(), (std::vector<Exit>{{"rateApp", ""}}));
+    EXPECT_EQ(PelkoParentalGateX::wrongAnswersInARow, 0);
+}
+
+// The back key over the dish choice, whose own back key goes back a screen: with the gate
+// or the house poster up, the key closes that and the dish choice stays as it was.
+TEST_F(ParentalGateTest, TheBackKeyClosesTheGateOrThePosterAndNothingBeneath) {
+    for (const char* overlay : {"gate", "house poster"}) {
+        SCOPED_TRACE(overlay);
+        harness().runScene(GamesSelection::scene());
+        harness().step();
+        engine::Scene* choice = harness().runningScene();
+        const std::size_t childrenBefore = choice->children().size();
+        host().reset();
+        if (std::string(overlay) == "gate") {
+            ExitGuard::openURL("https://example.invalid/");
+            harness().advance(kGateDropInSeconds);
+        } else {
+            houseAds().PHA_showHouseInterstitialAd();
+            harness().advance(kPosterSlideSeconds);
+        }
+        harness().pressBack();
+        harness().advance(kGateFlyOutSeconds);
+        EXPECT_FALSE(ExitGuard::waitingGate());
+        EXPECT_FALSE(houseAds().interstitialMenu);
+        EXPECT_TRUE(exits().empty());
+        EXPECT_EQ(harness().runningScene(), choice);
+        EXPECT_EQ(choice->children().size(), childrenBefore);
+
+        harness().pressBack();  // with nothing over it, the key is the screen's again
+        harness().step();
+        EXPECT_NE(harness().runningScene(), choice);
+        harness().advance(1);
     }
 }
 

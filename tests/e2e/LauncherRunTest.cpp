@@ -47,6 +47,10 @@ std::pair<unsigned, unsigned> pngSize(const std::string& bytes) {
 
 TEST(LauncherRun, HeadlessStartUpReachesTheHostInOrder) {
     ScratchFolder data;
+    // A later start: a new player's analytics and ad requests wait for the privacy notice.
+    data.write("settings.xml",
+               "<?xml version=\"1.0\"?>\n<settings>\n  <entry "
+               "key=\"PelkoPrivacyPolicy\">true</entry>\n</settings>\n");
     const LauncherResult run =
         runLauncher({"--headless", "--seconds", "3", "--data-dir", data.path().string()});
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;

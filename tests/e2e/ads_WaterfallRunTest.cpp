@@ -137,8 +137,11 @@ TEST(AdsRun, FillingNetworksAreAskedOnceAndNothingFails) {
         << joined(trail);
     EXPECT_FALSE(showsHouseBanner(folder / "shots/kitchen_after_play.png"));
     EXPECT_FALSE(showsHouseInterstitial(folder / "shots/interstitial_after_play.png"));
-    EXPECT_TRUE(inOrder(trail, {"event Monetization Ad_Served Interstitial_Served_Heyzap"}))
-        << "the filled start interstitial is shown by its network: " << joined(trail);
+    // Play comes in the session's first minute, where the cap lets no full-screen ad in.
+    EXPECT_EQ(countOf(trail, "Ad_Served"), 0u) << joined(trail);
+    EXPECT_NE(run.standardError.find(
+                  "Method: Skipped by the cap | Network: Heyzap | Placement: game_start"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -26,7 +26,10 @@ constexpr const char* kBackToTheDishChoice = "tap 0.865 0.1\nwait 2.5\n";
 constexpr std::size_t kManyRounds = 10;
 constexpr long kPeakGrowthAllowedKilobytes = 4 * 1024;
 // Without the Java host: the VM's heap grows at its own pace, not the game's.
-constexpr const char* kEndSceneAdLine = "Method: Show | Network: Chartboost | Placement: game_end";
+// The end placement is shown or, within three minutes of the last ad, skipped by the cap.
+constexpr const char* kEndSceneAdLines[] = {
+    "Method: Show | Network: Chartboost | Placement: game_end",
+    "Method: Skipped by the cap | Network: Chartboost | Placement: game_end"};
 constexpr const char* kNoHostJar = "/nonexistent/plumcrest-host.jar";
 
 // The lines of a dish's play-through with the openings it includes in place.
@@ -115,9 +118,11 @@ TEST(LeaksMemory, PeakMemoryStaysFlatOverManyPlaythroughs) {
     const long manyRounds = peakAnonymousKilobytes(many);
     // Without a host the end scenes show in the ad service's log instead.
     std::size_t endScenes = 0;
-    for (std::size_t at = 0;
-         (at = many.standardError.find(kEndSceneAdLine, at)) != std::string::npos; ++at)
-        ++endScenes;
+    for (const char* line : kEndSceneAdLines) {
+        for (std::size_t at = 0; (at = many.standardError.find(line, at)) != std::string::npos;
+             ++at)
+            ++endScenes;
+    }
     EXPECT_EQ(endScenes, kManyRounds * std::size(kDishes)) << "a dish did not reach its end scene";
     EXPECT_LE(manyRounds - oneRound, kPeakGrowthAllowedKilobytes)
         << "largest anonymous memory between frames: " << oneRound << " kB after one round, "

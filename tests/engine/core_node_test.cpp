@@ -102,6 +102,29 @@ TEST(NodeDrawing, NegativeZFirstThenTheNodeThenTheRestInInsertionOrderAmongEqual
     EXPECT_EQ(order, (std::vector<int>{1, 0, 2, 3, 4}));
 }
 
+TEST(NodeDrawing, ANodeLeftOutOfCapturesIsOnScreenButNotInACapturedList) {
+    HeadlessHarness harness;
+    Scene* scene = Scene::create();
+    LayerColor* kept = LayerColor::create(Color4B{1, 0, 0, 255}, 10, 10);
+    LayerColor* leftOut = LayerColor::create(Color4B{2, 0, 0, 255}, 10, 10);
+    leftOut->addChild(LayerColor::create(Color4B{3, 0, 0, 255}, 1, 1));
+    leftOut->setLeftOutOfCaptures(true);
+    scene->addChild(kept);
+    scene->addChild(leftOut);
+    harness.runScene(scene);
+    const auto reds = [&harness](bool forCapture) {
+        DrawList list;
+        list.setForCapture(forCapture);
+        harness.director().buildDrawList(list);
+        std::vector<int> found;
+        for (const DrawCommand& command : list.commands())
+            found.push_back(command.corners[0].color.r);
+        return found;
+    };
+    EXPECT_EQ(reds(false), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(reds(true), (std::vector<int>{1})) << "the node and its children stay out";
+}
+
 TEST(NodeDrawing, CascadedOpacityReachesTheQuadsOfChildren) {
     HeadlessHarness harness;
     Scene* scene = Scene::create();

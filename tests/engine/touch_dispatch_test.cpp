@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/core/KeypadDispatcher.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
@@ -297,6 +298,32 @@ TEST_F(DispatchFixture, BackAndMenuKeysReachKeypadEnabledLayersOnce) {
     layer->removeFromParent();
     harness.pressBack();
     EXPECT_EQ(log.size(), 2u) << "a removed layer still heard the back key";
+}
+
+TEST_F(DispatchFixture, AClaimedPressReachesNoLaterHandlerAndTheNextPressReachesAll) {
+    struct Handler : engine::KeypadDelegate {
+        Handler(Log* log, const char* name, bool claims) : log(log), name(name), claims(claims) {}
+        Log* log;
+        const char* name;
+        bool claims;
+        void keyBackClicked() override {
+            log->push_back(name);
+            if (claims) engine::Director::shared().keypadDispatcher().claimPress();
+        }
+    };
+    Handler first(&log, "first", true);
+    Handler second(&log, "second", false);
+    engine::KeypadDispatcher& keys = engine::Director::shared().keypadDispatcher();
+    keys.addDelegate(&first);
+    keys.addDelegate(&second);
+    keys.dispatchBack();
+    first.claims = false;
+    keys.dispatchBack();
+    keys.claimPress();  // outside a press: claims nothing
+    keys.dispatchBack();
+    keys.removeDelegate(&first);
+    keys.removeDelegate(&second);
+    EXPECT_EQ(log, (Log{"first", "first", "second", "first", "second"}));
 }
 
 TEST_F(DispatchFixture, ALayerDestroyedWhileRegisteredLeavesNoHandlerBehind) {

@@ -1,6 +1,7 @@
 // The parental gate over a scene, its keys tapped: the digit rules, the question never
-// asking for a negative result, both orders of the call-backs (done then cancel a second
-// later on a right answer; cancel alone otherwise), and presses ignored once it closes.
+// asking for a negative result or 0 and its line for grown-ups, both orders of the call-backs (done
+// then cancel a second later on a right answer; cancel alone otherwise), and presses ignored once
+// it closes.
 #include <regex>
 
 #include "engine/platform/Arc4Random.h"
@@ -30,6 +31,7 @@ class ParentalGateTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
+        PelkoParentalGateX::wrongAnswersInARow = 0;
         scene_ = engine::Scene::create();
         harness().runScene(scene_);
     }
@@ -74,8 +76,8 @@ TEST_F(ParentalGateTest, AtMostThreeDigitsAndNoLeadingZero) {
         const char* shown;
         int counted;
     } cases[] = {
-        {"", "0", 0},       {"0", "0", 0},     {"007", "7", 1},  {"12", "12", 2},
-        {"1234", "123", 3}, {"100", "100", 3}, {"0000", "0", 0}, {"9087", "908", 3},
+        {"", "", 0},        {"0", "", 0},      {"007", "7", 1}, {"12", "12", 2},
+        {"1234", "123", 3}, {"100", "100", 3}, {"0000", "", 0}, {"9087", "908", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -93,12 +95,17 @@ TEST_F(ParentalGateTest, QuestionIsASumOrADifferenceThatIsNeverNegative) {
     engine::seedArc4random(2024);
     int sums = 0;
     int differences = 0;
-    for (int question = 0; question < 200; ++question) {
+    for (int question = 0; question < 2000; ++question) {
         PelkoParentalGateX* gate = PelkoParentalGateX::create();
         std::string text;
         for (auto* label : harness().findAll<engine::Label>(gate)) {
-            if (label->string().back() == '=') text = label->string();
+            if (!label->string().empty() && label->string().back() == '=') text = label->string();
         }
+        // The line above it asks the same, with a true minus sign.
+        std::string instruction = text.substr(0, text.size() - 2) + "?";
+        const auto minus = instruction.find(" - ");
+        if (minus != std::string::npos) instruction.replace(minus, 3, " \xE2\x88\x92 ");
+        EXPECT_EQ(gate->instructionLabel->string(), "For grown-ups: what is " + instruction);
         std::smatch terms;
         if (std::regex_match(text, terms, sum)) {
             ++sums;
@@ -117,7 +124,7 @@ TEST_F(ParentalGateTest, QuestionIsASumOrADifferenceThatIsNeverNegative) {
         } else {
             ADD_FAILURE() << "no question shown: '" << text << "'";
         }
-        EXPECT_GE(gate->answer, 0);
+        EXPECT_GT(gate->answer, 0) << text << ": Done on the first digit typed, 0, must not pass";
     }
     EXPECT_GT(sums, 0);
     EXPECT_GT(differences, 0);
