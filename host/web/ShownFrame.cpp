@@ -15,6 +15,7 @@ std::optional<std::vector<std::uint8_t>> shownFrameAsPng() {
         return std::nullopt;
     }
     engine::DrawList list;
+    list.setForCapture(true);  // without what the game leaves out of photos, as the desktop
     director.buildDrawList(list);
     renderer->captureNextFrame();
     renderer->renderFrame(list, director.clearColor());

@@ -1,5 +1,7 @@
 // The frame on screen, drawn afresh and read back as an opaque PNG: for a script's shots
 // and for the photo, so a frame drawn only when something changed still gives the picture.
+// What the game leaves out of captured pictures (the chrome, the banners) is left out, as
+// the desktop launcher's captures do.
 #pragma once
 
 #include <cstdint>

@@ -10,7 +10,6 @@
 #include "InputScript.h"
 #include "ScriptRunner.h"
 #include "ShownFrame.h"
-#include "WebHost.h"
 #include "WebPage.h"
 #include "WindowFit.h"
 #include "autoplay/SceneInspection.h"
@@ -251,7 +250,6 @@ bool startWebGame(const WebOptions& options) {
         return false;
     }
     engine::DrawingSurface::shared().setRenderer(session.renderer.get());
-    Host::install(std::make_unique<WebHost>());
     const engine::Size surface = session.renderer->framePixelSize();
     Java_org_plumcrest_engine_EngineRenderer_nativeInit(
         nullptr, nullptr, static_cast<int>(surface.width), static_cast<int>(surface.height));

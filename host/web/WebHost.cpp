@@ -69,6 +69,12 @@ std::optional<std::string> resultText(const JsonPointer& answer) {
 
 }  // namespace
 
+// This build's backend, under every wrapper the game installs over it (the consent hold).
+Host& Host::defaultHost() {
+    static WebHost host;
+    return host;
+}
+
 void WebHost::GA_initServices(const std::string& trackingId) {
     call("AdsHandler", "GAStartServices", arguments(trackingId));
 }

@@ -267,9 +267,13 @@ const cases = {
       const server = await startDevServer(options.site, ['--files', files]);
       try {
         const page = await browser.newPage();
-        await page.goto(scriptUrl(server, 'tests/web/wait_past_the_splash.script',
+        await page.goto(scriptUrl(server, 'tests/web/accept_then_wait.script',
                                   `&server=${encodeURIComponent(config.url)}`));
         await waitForDone(page, kShortRunDeadlineMs);
+        // The next case starts as a new player again.
+        await page.goto('about:blank');
+        const cdp = await page.createCDPSession();
+        await cdp.send('Storage.clearDataForOrigin', {origin: server.url.replace(/\/$/, ''), storageTypes: 'all'});
         await page.close();
         const saved = fs.existsSync(files) ? fs.readdirSync(files) : [];
         const answer = saved.includes('ads.data') ? fs.readFileSync(path.join(files, 'ads.data'), 'utf8') : '';
@@ -305,18 +309,23 @@ const cases = {
     }
   },
 
-  // A configuration server that never answers does not hold the splash past 10 s.
-  async silent(options, browser) {
-    const config = await startConfigServer(['--fault', 'never']);
+  // A configuration server that never answers does not hold the splash past 10 s, for a
+  // player who accepted the privacy notice before (only then does the game ask it).
+  async silent(options, browser, folder) {
+    const requests = path.join(folder, 'requests.jsonl');
+    const config = await startConfigServer(['--fault', 'never', '--record', requests]);
     const server = await startDevServer(options.site);
     try {
       const page = await browser.newPage();
+      await page.goto(scriptUrl(server, 'tests/e2e/storage_accept.script'));
+      await waitForDone(page, kShortRunDeadlineMs);
       await page.goto(scriptUrl(server, 'tests/web/wait_past_the_splash.script',
                                 `&server=${encodeURIComponent(config.url)}`));
       const run = await waitForDone(page, kShortRunDeadlineMs);
       const left = run.sceneTimes.find(([, scene]) => !scene.includes('LoadingScene'));
       check(left, `the splash never left: ${run.scenes.join(', ')}`);
       check(left[0] <= kSplashDeadlineSeconds + kFrameSeconds, `the splash left only after ${left[0]} s of game time`);
+      check(fs.existsSync(requests), 'the game never asked the silent server');
     } finally {
       server.child.kill();
       config.child.kill();
