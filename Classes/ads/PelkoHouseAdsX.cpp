@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "promo/HouseIconsBannerLayer.h"
+#include "promo/PlayGameScene.h"
 #include "safety/BackKeyOverlays.h"
 #include "safety/ExitGuard.h"
 
@@ -183,9 +184,10 @@ void PelkoHouseAdsX::visit(engine::DrawList& list, const engine::AffineTransform
     engine::Scene* host = shownScene();
     if (!host) return;
     const engine::AffineTransform hostToWorld = host->nodeToWorldTransform();
-    // The icon strip was at the top edge first and promotes the same games: where it is
-    // shown the banner stays out of the scene, neither drawn over it nor taking its taps.
-    if (bannerMenu && HouseIconsBannerLayer::isShownIn(host)) {
+    // The icon strip was at the top edge first and promotes the same games, and the play
+    // scene's header is the top edge: where either is shown the banner stays out of the
+    // scene, neither drawn over it nor taking its taps.
+    if (bannerMenu && (HouseIconsBannerLayer::isShownIn(host) || PlayGameScene::isShownIn(host))) {
         if (bannerMenu->parent()) bannerMenu->removeFromParentAndCleanup(false);
     } else if (bannerMenu && bannerMenu->parent() != host) {
         bannerMenu->removeFromParentAndCleanup(false);

@@ -11,6 +11,10 @@ namespace BuildSettings {
 inline constexpr const char* kAnalyticsTrackingId = "UA-00000000-01";  // property id, 14 chars
 
 // --- Remote configuration ------------------------------------------------------------------
+// Every HTTP request names the game and its version in its User-Agent line
+// ("Plumcrest/1.0"), so the server's logs can tell builds apart.
+inline constexpr const char* kGameName = "Plumcrest";
+inline constexpr const char* kGameVersion = "1.0";
 // Identifies this game to the configuration service: a UUID in canonical 8-4-4-4-12 form.
 inline constexpr const char* kGameImplementationKey = "00000000-0000-4000-8000-00000000c0de";
 // The production server, on the reserved ".invalid" domain so that a run without --server

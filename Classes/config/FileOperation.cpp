@@ -1,5 +1,6 @@
 // The cache file written atomically and read back with the shipped default answer as
-// fallback; icons checked, decoded and saved as opaque PNG; the list of icons written.
+// fallback; icons checked, decoded, scaled down and saved as opaque PNG; the list of icons
+// written.
 #include "config/FileOperation.h"
 
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "config/IconPicture.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileSystem.h"
@@ -24,6 +26,8 @@ constexpr const char* kIconSuffix = ".png";
 constexpr std::size_t kMaxCacheBytes = engine::HttpClient::kMaxBodyBytes;
 // Enough of a saved icon to hold its header (ours are PNG: the size is in byte 16).
 constexpr std::size_t kIconHeaderProbeBytes = 4096;
+// A stored icon is at most 64x64 RGB as PNG: some 12 KB, and never more than this.
+constexpr std::size_t kMaxStoredIconBytes = 64 * 1024;
 
 // The text up to its first zero byte, as a C reader of the file would see it.
 std::string textOf(const std::vector<std::uint8_t>& bytes) {
@@ -38,7 +42,7 @@ bool isLargerThan(const std::string& path, std::size_t maxBytes) {
     return !error && size > maxBytes;
 }
 
-// Icon workers and the main thread both change the icon list.
+// The file worker changes the icon list, and so may a caller on the main thread (a test).
 std::mutex& iconListMutex() {
     static auto* const mutex = new std::mutex();
     return *mutex;
@@ -65,10 +69,9 @@ std::string sizeText(const engine::ImageHeader& header) {
     return std::to_string(header.widthPixels) + "x" + std::to_string(header.heightPixels);
 }
 
-bool withinBounds(const engine::ImageHeader& header) {
+bool withinSide(const engine::ImageHeader& header, std::uint32_t maxSidePixels) {
     return header.widthPixels > 0 && header.heightPixels > 0 &&
-           header.widthPixels <= FileOperation::kMaxIconSidePixels &&
-           header.heightPixels <= FileOperation::kMaxIconSidePixels;
+           header.widthPixels <= maxSidePixels && header.heightPixels <= maxSidePixels;
 }
 
 }  // namespace
@@ -105,7 +108,7 @@ bool FileOperation::saveToFile(engine::String* text) {
 
 void FileOperation::saveAnswerInBackground(const std::string& text,
                                            std::set<std::string> keptNames) {
-    engine::HttpClient::shared().runOnWorker(
+    engine::HttpClient::shared().runOnFileWorker(
         [text, keptNames = std::move(keptNames), path = cacheFilePath(),
          directory = engine::FileSystem::shared().writablePath()]() -> std::any {
             std::vector<std::string> lines = writeCache(path, text);
@@ -170,30 +173,41 @@ std::string FileOperation::iconPathFor(const std::string& gameName) {
     return engine::FileSystem::shared().writablePath() + gameName + kIconSuffix;
 }
 
-std::string FileOperation::storeIcon(std::vector<char>& body, const std::string& gameName,
-                                     const std::string& directory) {
+FileOperation::PreparedIcon FileOperation::prepareIcon(long responseCode, std::vector<char>& body) {
     std::vector<char> bytes = std::move(body);
     body = {};
-    if (!isSafeIconName(gameName)) return "the game name is not a safe file name";
-    const std::string path = directory + gameName + kIconSuffix;
+    if (responseCode < 200 || responseCode > 299)
+        return {{}, "the answer is HTTP " + std::to_string(responseCode) + ", not a picture"};
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     std::optional<engine::ImageHeader> header = engine::readImageHeader(data, bytes.size());
-    if (!header) return "not a PNG, JPEG or TIFF picture";
-    if (!withinBounds(*header)) {
-        return "the picture declares " + sizeText(*header) + " pixels, over " +
-               std::to_string(kMaxIconSidePixels) + " a side";
+    if (!header) return {{}, "not a PNG, JPEG or TIFF picture"};
+    if (!withinSide(*header, kMaxIconSidePixels)) {
+        return {{},
+                "the picture declares " + sizeText(*header) + " pixels, over " +
+                    std::to_string(kMaxIconSidePixels) + " a side"};
     }
     if (!engine::holdsEveryChunk(*header, data, bytes.size()))
-        return "the picture's chunks run past its end";
+        return {{}, "the picture's chunks run past its end"};
     engine::DecodeResult decoded =
         engine::decodeImage(data, bytes.size(), engine::decoderTypeOf(header->format));
     bytes = {};
-    if (!decoded.image) return "the picture does not decode: " + decoded.error;
+    if (!decoded.image) return {{}, "the picture does not decode: " + decoded.error};
+    const engine::Image shown =
+        icon_picture::fitWithin(*decoded.image, static_cast<int>(kMaxStoredIconSidePixels));
+    decoded.image.reset();
     std::string errorText;
     std::optional<std::vector<std::uint8_t>> png =
-        engine::encodePng(*decoded.image, /*keepAlpha=*/false, &errorText);
-    if (!png) return "the picture does not encode: " + errorText;
-    std::string_view pngBytes(reinterpret_cast<const char*>(png->data()), png->size());
+        engine::encodePng(shown, /*keepAlpha=*/false, &errorText);
+    if (!png) return {{}, "the picture does not encode: " + errorText};
+    return {std::move(*png), {}};
+}
+
+std::string FileOperation::writeIcon(const std::vector<std::uint8_t>& png,
+                                     const std::string& gameName, const std::string& directory) {
+    if (!isSafeIconName(gameName)) return "the game name is not a safe file name";
+    const std::string path = directory + gameName + kIconSuffix;
+    std::string errorText;
+    std::string_view pngBytes(reinterpret_cast<const char*>(png.data()), png.size());
     if (engine::replaceFileAtomically(path, pngBytes, errorText) !=
         engine::ReplaceOutcome::Replaced)
         return errorText;
@@ -207,12 +221,21 @@ std::string FileOperation::storeIcon(std::vector<char>& body, const std::string&
 }
 
 bool FileOperation::isIconWithinBounds(const std::string& path) {
-    std::ifstream in(engine::FileSystem::shared().locate(path), std::ios::binary);
+    const std::string located = engine::FileSystem::shared().locate(path);
+    std::ifstream in(located, std::ios::binary);
     std::vector<char> probe(kIconHeaderProbeBytes);
     in.read(probe.data(), static_cast<std::streamsize>(probe.size()));
     std::optional<engine::ImageHeader> header = engine::readImageHeader(
         reinterpret_cast<const std::uint8_t*>(probe.data()), static_cast<std::size_t>(in.gcount()));
-    return header && withinBounds(*header);
+    if (!header || !withinSide(*header, kMaxStoredIconSidePixels) ||
+        isLargerThan(located, kMaxStoredIconBytes))
+        return false;
+    // The chunks, read without decoding: a torn file would show as a missing picture.
+    in.clear();
+    in.seekg(0);
+    std::vector<char> whole(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    return engine::holdsEveryChunk(*header, reinterpret_cast<const std::uint8_t*>(whole.data()),
+                                   whole.size());
 }
 
 std::vector<std::string> FileOperation::removeIconsNotNamed(const std::set<std::string>& keptNames,

@@ -1,7 +1,8 @@
 // The exchange, the two answer parsers, the cache paths and the icon downloads. Parsing
 // into records and every delivery run on the main thread; the transfers, loading the
-// answer's JSON, storing icons and writing the cache after a live answer run on the HTTP
-// client's workers.
+// answer's JSON and preparing icons run on the HTTP client's transfer workers; reading
+// the whole cache, writing it and writing icons run on its file worker, in that order of
+// posting and never behind a transfer.
 #include "config/PelkoHTTPServiceX.h"
 
 #include <algorithm>
@@ -61,6 +62,11 @@ std::size_t entriesTaken(json_t* list, const char* what) {
     engine::log("SDK::%s: %zu entries, the first %zu taken, %zu dropped", what, count,
                 kMaxEntriesTaken, count - kMaxEntriesTaken);
     return kMaxEntriesTaken;
+}
+
+// Set before every send, since the cache path downloads icons without the exchange.
+void useGameUserAgent(engine::HttpClient& http) {
+    http.setUserAgent(std::string(BuildSettings::kGameName) + "/" + BuildSettings::kGameVersion);
 }
 
 void reportNotAnObject(std::size_t index) {
@@ -155,7 +161,8 @@ void PelkoHTTPServiceX::getGameImplementationDetails(const std::string& key, con
     }
     request->setUrl(url);
     request->setTag(kExchangeTag);
-    request->setBodyProcessor([](std::vector<char>& body) -> std::any {
+    // The status is not consulted: the body decides.
+    request->setBodyProcessor([](long, std::vector<char>& body) -> std::any {
         std::shared_ptr<LoadedAnswer> loaded = loadAnswer(body);
         body = {};
         return loaded;
@@ -166,6 +173,7 @@ void PelkoHTTPServiceX::getGameImplementationDetails(const std::string& key, con
         });
     engine::HttpClient& http = engine::HttpClient::shared();
     http.setTimeoutForConnect(kConnectTimeoutSeconds);
+    useGameUserAgent(http);
     http.send(request);
 }
 
@@ -414,7 +422,7 @@ void PelkoHTTPServiceX::getGameImplementationFromFile(int part) {
     // The whole cache is the last thing its caller does, so a cache of megabytes is read
     // and loaded on a worker (jansson takes some 40 ms a megabyte) and delivered after.
     engine::RefPtr<PelkoHTTPServiceX> self(this);
-    engine::HttpClient::shared().runOnWorker(
+    engine::HttpClient::shared().runOnFileWorker(
         [path = FileOperation::cacheFilePath()]() -> std::any {
             std::vector<std::string> logLines;
             std::optional<std::string> text = FileOperation::readCacheText(path, logLines);
@@ -492,16 +500,19 @@ void PelkoHTTPServiceX::downLoadImageWithParams(const std::string& iconUrl,
     engine::HttpRequest* request = engine::HttpRequest::create();
     request->setUrl(iconUrl);
     request->setTag(gameName);
-    // Checking, decoding, encoding and writing the picture stay off the main thread.
-    request->setBodyProcessor([gameName, directory = engine::FileSystem::shared().writablePath()](
-                                  std::vector<char>& body) {
-        return FileOperation::storeIcon(body, gameName, directory);
+    // Checking, decoding, scaling and encoding the picture stay off the main thread; an
+    // error answer's body is never decoded.
+    request->setBodyProcessor([](long responseCode, std::vector<char>& body) {
+        return std::make_shared<FileOperation::PreparedIcon>(
+            FileOperation::prepareIcon(responseCode, body));
     });
     request->setResponseCallback(
         this, [this](engine::HttpClient* client, engine::HttpResponse* response) {
             onImageDownLoaded(client, response);
         });
-    engine::HttpClient::shared().send(request);
+    engine::HttpClient& http = engine::HttpClient::shared();
+    useGameUserAgent(http);
+    http.send(request);
 }
 
 void PelkoHTTPServiceX::onImageDownLoaded(engine::HttpClient*, engine::HttpResponse* response) {
@@ -519,8 +530,21 @@ void PelkoHTTPServiceX::onImageDownLoaded(engine::HttpClient*, engine::HttpRespo
     std::string path = FileOperation::iconPathFor(gameName);
     engine::log("name == %s.png", gameName.c_str());
     engine::log("image saved writable path %s", path.c_str());
-    const auto* stored = std::any_cast<std::string>(&response->processed());
-    const std::string notSaved = stored ? *stored : "the icon was not processed";
+    const auto* processed =
+        std::any_cast<std::shared_ptr<FileOperation::PreparedIcon>>(&response->processed());
+    std::shared_ptr<FileOperation::PreparedIcon> prepared = processed ? *processed : nullptr;
+    if (!prepared || !prepared->notStored.empty()) {
+        logIconSaved(prepared ? prepared->notStored : "the icon was not processed");
+        return;
+    }
+    // Written on the file worker, in turn with the cache, never behind a transfer.
+    engine::HttpClient::shared().runOnFileWorker(
+        [prepared, gameName, directory = engine::FileSystem::shared().writablePath()]()
+            -> std::any { return FileOperation::writeIcon(prepared->png, gameName, directory); },
+        [](std::any& notSaved) { logIconSaved(std::any_cast<std::string&>(notSaved)); });
+}
+
+void PelkoHTTPServiceX::logIconSaved(const std::string& notSaved) {
     if (!notSaved.empty()) engine::log("SDK::icon not saved: %s", notSaved.c_str());
     engine::log(notSaved.empty() ? "Image saved successfully" : "Image saved unsuccessfully");
 }

@@ -80,6 +80,8 @@ private:
     void readCrossPromoMode(json_t* root);
     // parseResponseFromFile for a document already parsed (null: none usable).
     void deliverCachedAnswer(json_t* root, int part);
+    // The outcome of storing an icon: empty when saved, else why not.
+    static void logIconSaved(const std::string& notSaved);
     // The games of the delivered promotion list, whose icons stay when it is cached.
     std::set<std::string> namesOfPromotedGames();
 

@@ -167,16 +167,18 @@ void CakeMaker::addIngredients() {
         *batters[i] = place(kBatterPictures[i], bowlBack, bowl, kBatterInBowlX, kBatterInBowlY);
         (*batters[i])->setOpacity(0);
     }
-    bowlFlour = place(kBowlFlourPicture, bowlBack, bowl, kLayerInBowlX, kLayerInBowlY);
-    bowlFlour->setOpacity(0);
+    // Added in the order they are poured, so each lies on the one before: the milk pool is
+    // wider than the flour mound and would hide it, the honey swirl the yolks.
     bowlMilk = place(kBowlMilkPicture, bowlBack, bowl, kLayerInBowlX, kLayerInBowlY);
     bowlMilk->setOpacity(0);
+    bowlFlour = place(kBowlFlourPicture, bowlBack, bowl, kLayerInBowlX, kLayerInBowlY);
+    bowlFlour->setOpacity(0);
+    bowlHoney = place(kBowlHoneyPicture, bowlBack, bowl, kLayerInBowlX, kLayerInBowlY);
+    bowlHoney->setOpacity(0);
     bowlYolk1 = place(kBowlYolk1Picture, bowlBack, bowl, kYolk1InBowlX, kLayerInBowlY);
     bowlYolk1->setVisible(false);
     bowlYolk2 = place(kBowlYolk2Picture, bowlBack, bowl, kYolk2InBowlX, kLayerInBowlY);
     bowlYolk2->setVisible(false);
-    bowlHoney = place(kBowlHoneyPicture, bowlBack, bowl, kLayerInBowlX, kLayerInBowlY);
-    bowlHoney->setOpacity(0);
 
     butter = engine::Sprite::create(kButterPicture);
     butter->setPosition(butterBowl->position().x,

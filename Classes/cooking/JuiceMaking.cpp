@@ -22,6 +22,7 @@ namespace {
 constexpr const char* kScreenName = "Juice Making";
 constexpr const char* kBackground = "Images/6_JuiceMaking/bg_juice.png";
 constexpr const char* kJugPicture = "6_JuiceMaking/jug.png";
+constexpr const char* kEmptyJugPicture = "6_JuiceMaking/jug_empty.png";  // same size
 constexpr const char* kShadowPicture = "9_NoodlesBowlScene/shadow.png";
 constexpr const char* kIceBowlPicture = "6_JuiceMaking/ice/ice_bowl.png";
 constexpr const char* kIcePicture = "6_JuiceMaking/ice/ice.png";
@@ -54,6 +55,7 @@ constexpr double kPourX = 0.58, kPourY = 0.83;             // the tilted jug ove
 constexpr double kStreamX = 0.65, kStreamY = 0.735;        // where the water leaves the spout
 constexpr double kAboveJarX = 0.67, kAboveJarY = 0.85;
 constexpr double kInJarX = 0.67, kInJarY = 0.47;
+constexpr double kIceInJarY = 0.51;  // the ice floats on the strawberries, which show below it
 constexpr double kBasketArrowX = 0.36, kBasketArrowY = 0.34;
 constexpr double kIceArrowX = 0.49, kIceArrowY = 0.5;
 constexpr double kButtonArrowX = 0.74, kButtonArrowY = 0.4;
@@ -128,14 +130,6 @@ void JuiceMaking::addIngredients() {
     jugShadow->setPosition(onBackground(kJugShadowX, kJugShadowY));
     background->addChild(jugShadow);
 
-    iceBowl = engine::Sprite::create(kIceBowlPicture);
-    iceBowl->setPosition(onBackground(kIceBowlX, kIceBowlY));
-    background->addChild(iceBowl);
-
-    ice = engine::Sprite::create(kIcePicture);
-    ice->setPosition(onBackground(kIceX, kIceY));
-    background->addChild(ice);
-
     strawberryBasket = engine::Sprite::create(kBasketPicture);
     strawberryBasket->setPosition(onBackground(kBasketX, kBasketY));
     background->addChild(strawberryBasket);
@@ -143,6 +137,16 @@ void JuiceMaking::addIngredients() {
     strawberries = engine::Sprite::create(kStrawberryPicture);
     strawberries->setPosition(onBackground(kStrawberriesX, kStrawberriesY));
     background->addChild(strawberries);
+
+    // After the strawberries: both drop to the same spot in the jar, and the ice, added
+    // last, lies on them instead of under them, out of sight.
+    iceBowl = engine::Sprite::create(kIceBowlPicture);
+    iceBowl->setPosition(onBackground(kIceBowlX, kIceBowlY));
+    background->addChild(iceBowl);
+
+    ice = engine::Sprite::create(kIcePicture);
+    ice->setPosition(onBackground(kIceX, kIceY));
+    background->addChild(ice);
 
     juiceMachine = engine::Sprite::create(kMachinePicture);
     juiceMachine->setPosition(onBackground(kMachineX, kMachineY));
@@ -196,11 +200,11 @@ void JuiceMaking::addWaterSound() {
 }
 
 engine::FiniteTimeAction* JuiceMaking::dropIntoJar(double holdSeconds,
-                                                   void (JuiceMaking::*dropped)()) {
+                                                   void (JuiceMaking::*dropped)(), double inJarY) {
     return engine::Sequence::create({
         engine::MoveTo::create(kDropSeconds, onBackground(kAboveJarX, kAboveJarY)),
         engine::ScaleTo::create(holdSeconds, 1.0f),
-        engine::MoveTo::create(kDropSeconds, onBackground(kInJarX, kInJarY)),
+        engine::MoveTo::create(kDropSeconds, onBackground(kInJarX, inJarY)),
         engine::CallFunc::create(this, dropped),
     });
 }
@@ -235,13 +239,13 @@ void JuiceMaking::touchesBegan(const engine::TouchSet& touches) {
         machineCap->stopAllActions();
         openLid();
         takeStep(strawberryBasket, strawberries,
-                 dropIntoJar(kStrawberryHoldSeconds, &JuiceMaking::onStrawberryAdded));
+                 dropIntoJar(kStrawberryHoldSeconds, &JuiceMaking::onStrawberryAdded, kInJarY));
         step = kIceStep;
     }
     if (step == kIceStep && ice->boundingBox().containsPoint(p)) {
         machineCap->stopAllActions();
         openLid();
-        takeStep(iceBowl, ice, dropIntoJar(kIceHoldSeconds, &JuiceMaking::onIceAdded));
+        takeStep(iceBowl, ice, dropIntoJar(kIceHoldSeconds, &JuiceMaking::onIceAdded, kIceInJarY));
         step = kButtonStep;
     }
 }
@@ -260,6 +264,8 @@ void JuiceMaking::clippingWater() {
 }
 
 void JuiceMaking::onWaterAddedActionEnd() {
+    // Its water is in the blender now.
+    waterJug->setTexture(kEmptyJugPicture);
     waterJug->runAction(engine::Sequence::create({
         engine::RotateTo::create(kJugUprightSeconds, 0),
         engine::MoveTo::create(kJugHomeSeconds, onBackground(kJugX, kJugY)),
@@ -307,8 +313,12 @@ void JuiceMaking::enableTouch() {
 // The ice tap sets the button's step while the ice is still falling; the step is armed, and
 // the button takes a press, only once the ice is in and touch is back on. A press during
 // the drop would start the machine under the falling ice and bring the hint back after it.
+// A refused press gets the soft answer: the button took the touch, so no other answer hears it.
 void JuiceMaking::onMachineBtnClicked() {
-    if (isMachineRunning || step != kButtonStep || !isTouchEnabled()) return;
+    if (isMachineRunning || step != kButtonStep || !isTouchEnabled()) {
+        answerButtonSoftly(machineButton);
+        return;
+    }
     answerButtonStep();
     SoundManager::sharedSoundManager()->play_grinderCake();
     hideArrow();

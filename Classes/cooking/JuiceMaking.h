@@ -70,7 +70,9 @@ protected:
 
 private:
     // Over the jar, a pause, down into it, then `dropped`: the strawberries' and the ice's way.
-    engine::FiniteTimeAction* dropIntoJar(double holdSeconds, void (JuiceMaking::*dropped)());
+    // `inJarY`: where it comes to rest, a fraction of the background height.
+    engine::FiniteTimeAction* dropIntoJar(double holdSeconds, void (JuiceMaking::*dropped)(),
+                                          double inJarY);
     void openLid();
     void closeLid();
 };

@@ -53,10 +53,16 @@ constexpr double kInBowlCentre = 0.5;  // the bowl's layers sit at its centre
 constexpr double kOverBowlX = 0.3, kOverBowlY = 0.65;
 constexpr double kNoodlesInBowlY = 0.2;
 constexpr double kSaladInBowlY = 0.25;
+// Landed, the piece lies in the pot's opening (of the pot), over the noodles and under
+// the broth, small enough to sit inside the rim.
+constexpr double kSaladInPotX = 0.63, kSaladInPotY = 0.56;
+constexpr float kSaladInPotScale = 0.6f;
 constexpr double kShakerTiltX = 0.15, kShakerSweepEndX = 0.35, kShakerTiltY = 0.65;
 constexpr double kParticlesStartX = 0.2, kParticlesEndX = 0.4, kParticlesY = 0.615;
 constexpr double kForkStirX = 0.25;
-constexpr double kSaladArrowX = 0.63, kSaladArrowY = 0.35;
+// The arrow's tip just above the plate's rim and the salad on it (its tip lies 40 points
+// below its place): higher, it pointed into the empty cup behind.
+constexpr double kSaladArrowX = 0.63, kSaladArrowY = 0.23;
 constexpr double kPepperArrowX = 0.72, kSaltArrowX = 0.83, kShakerArrowY = 0.5;
 constexpr double kForkArrowX = 0.3, kForkArrowY = 0.5;
 constexpr double kStirBandMinX = 0.22, kStirBandMaxX = 0.42;  // exclusive ends
@@ -165,6 +171,12 @@ void NoodleMakerScene::addIngredients() {
     bowlNoodles1->setOpacity(0);
     bowlNoodles2 = bowlLayer(cookingBowl, kBowlNoodlesTopPicture);
     bowlNoodles2->setOpacity(0);
+    const engine::Size pot = cookingBowl->contentSize();
+    bowlSalad = spriteAt(cookingBowl, kSaladPiecePicture,
+                         engine::Point(static_cast<float>(pot.width * kSaladInPotX),
+                                       static_cast<float>(pot.height * kSaladInPotY)));
+    bowlSalad->setScale(kSaladInPotScale);
+    bowlSalad->setVisible(false);
     bowlWater = bowlLayer(cookingBowl, kBowlWaterPicture);
     startShimmer(bowlWater);
     noodleWater = bowlLayer(cookingBowl, kNoodleWaterPicture);
@@ -211,7 +223,7 @@ void NoodleMakerScene::touchesBegan(const engine::TouchSet& touches) {
             step = kSaladStep;
             return;
         case kSaladStep:
-            if (!saladPiece->boundingBox().containsPoint(p)) return;
+            if (!isOnSaladPlate(p)) return;
             takeStep(
                 saladPlate, saladPiece,
                 engine::Sequence::create({
@@ -245,6 +257,17 @@ void NoodleMakerScene::touchesBegan(const engine::TouchSet& touches) {
         default:
             return;
     }
+}
+
+bool NoodleMakerScene::isOnSaladPlate(engine::Point onBackgroundPoint) const {
+    if (saladPlate->boundingBox().containsPoint(onBackgroundPoint)) return true;
+    if (saladPiece->boundingBox().containsPoint(onBackgroundPoint)) return true;
+    const engine::Point onPlate =
+        saladPlate->convertToNodeSpace(background->convertToWorldSpace(onBackgroundPoint));
+    for (const engine::Node* salad : saladPlate->children()) {
+        if (salad->boundingBox().containsPoint(onPlate)) return true;
+    }
+    return false;
 }
 
 void NoodleMakerScene::takeShakerStep(engine::Sprite* shaker, engine::Sprite* shadow,
@@ -299,12 +322,17 @@ void NoodleMakerScene::onNoodelAdded() {
     startShimmer(noodleWater);
     bowlWater->stopAllActions();
     bowlWater->runAction(engine::FadeOut::create(kClearWaterFadeOutSeconds));
-    armItem(saladPiece, kPulseLowScale, 1.0f, saladPlate);
+    // The plate pulses and everything on it is salad to a child: the plate is what the
+    // step waits for, and a tap on it, its lettuce and tomato or the loose piece takes it.
+    armItem(saladPlate, kPulseLowScale);
     showArrow(kSaladArrowX, kSaladArrowY);
     speakPrompt(&SoundManager::noodle_add_salad);
 }
 
 void NoodleMakerScene::onSaladAdded() {
+    // It has dropped behind the pot's front: from here it shows in the pot instead.
+    saladPiece->setVisible(false);
+    bowlSalad->setVisible(true);
     setTouchEnabled(true);
     armItem(pepperShaker, kPulseLowScale);
     showArrow(kPepperArrowX, kShakerArrowY);

@@ -6,7 +6,6 @@
 #include "config/FileOperation.h"
 #include "engine/action/Actions.h"
 #include "engine/director/Director.h"
-#include "engine/render/TextureCache.h"
 #include "promo/CrossPromo.h"
 #include "promo/HouseIconsBannerLayer.h"
 #include "promo/PlayGameScene.h"
@@ -46,15 +45,13 @@ void CrossPromoX::CPX_releaseLoading() {
 
 engine::Array* CrossPromoX::getGameItemsFromServer() const {
     if (!serverGameItems) return nullptr;
-    engine::TextureCache& textures = engine::TextureCache::shared();
     for (const auto& object : *serverGameItems) {
         auto* record = dynamic_cast<CrossPromo*>(object.get());
         engine::String* icon = record ? record->getLocalImagePath() : nullptr;
-        // An oversized icon left by an older build is checked from its header, before it
-        // can be loaded as a texture.
-        if (!icon || !FileOperation::isIconWithinBounds(icon->text()) ||
-            !textures.canLoadImage(icon->text()))
-            return nullptr;
+        // Judged from the file's header and chunks, never by decoding it: a list of 32
+        // games would otherwise decode and upload every icon in one frame, though the
+        // banner shows four. An oversized icon left by an older build fails here too.
+        if (!icon || !FileOperation::isIconWithinBounds(icon->text())) return nullptr;
     }
     return serverGameItems.get();
 }

@@ -30,13 +30,15 @@ constexpr float kPlayX = 0.68f, kPlayY = 0.25f;           // of pw, ph
 // Lower row, on the background (W, H) and within the row (rw, rh).
 constexpr float kRowX = 0.2f, kRowY = 0.225f;          // of W, H
 constexpr float kRowWidth = 0.6f, kRowHeight = 0.18f;  // of W, H
-constexpr float kFirstGameX = 0.05f;                   // of the window width
-constexpr float kGameY = 0.35f;                        // of rh
-constexpr float kGameStep = 1.4f;                      // icon widths from one to the next
-constexpr std::size_t kMinScrollSlots = 5;             // the row scrolls at least this wide
-constexpr float kScrollHeightOfBackground = 0.2f;      // times the icon height, of H
-constexpr float kNameFontSize = 15;                    // points at content scale 1
-constexpr float kNameHeight = 2.0f, kNameY = -2.05f;   // icon heights
+// Of the background width: the gap after an icon (0.4 icon widths) halved, so the scroll
+// content, one step per icon, ends that far past the last icon.
+constexpr float kFirstGameX = 0.0125f;
+constexpr float kGameY = 0.35f;                       // of rh
+constexpr float kGameStep = 1.4f;                     // icon widths from one to the next
+constexpr std::size_t kMinScrollSlots = 5;            // the row scrolls at least this wide
+constexpr float kScrollHeightOfBackground = 0.2f;     // times the icon height, of H
+constexpr float kNameFontSize = 15;                   // points at content scale 1
+constexpr float kNameHeight = 2.0f, kNameY = -2.05f;  // icon heights
 constexpr int kScrollMenuZ = 2;
 constexpr double kFadeSeconds = 0.5;
 constexpr engine::Color3B kFadeColour{255, 255, 255};
@@ -148,7 +150,7 @@ void PlayGameScene::setIconScroll() {
     row->addChild(scroll);
 
     itemButtons = engine::Array::create();
-    float x = kFirstGameX * engine::Director::shared().winSize().width;
+    float x = kFirstGameX * W;
     const float csf = engine::Director::shared().contentScaleFactor();
     PelkoAdServiceX* ads = PelkoAdServiceX::sharedPelkoAdServiceX();
     for (std::size_t i = 0; i < gameItems->count(); ++i) {
@@ -201,6 +203,14 @@ void PlayGameScene::moveToNextScene() {
 TouchTarget PlayGameScene::waitingFor() const {
     if (!playButton || isLeaving) return {};
     return TouchTarget::on(*playButton);
+}
+
+bool PlayGameScene::isShownIn(const engine::Node* scene) {
+    if (!scene) return false;
+    for (const engine::Node* layer : scene->children()) {
+        if (dynamic_cast<const PlayGameScene*>(layer)) return true;
+    }
+    return false;
 }
 
 void PlayGameScene::gameItemCallBack(engine::MenuItem* sender) {

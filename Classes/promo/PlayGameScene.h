@@ -29,6 +29,9 @@ public:
     void gameItemCallBack(engine::MenuItem* sender);
     // The play button, until it has been pressed.
     TouchTarget waitingFor() const override;
+    // Whether the play scene is a layer of `scene`. Its header is the top of the screen,
+    // so promotions at the top edge stay off it.
+    static bool isShownIn(const engine::Node* scene);
 
     engine::RefPtr<engine::Array> gameItems;    // CrossPromo records offered
     engine::RefPtr<engine::Array> itemButtons;  // the row's icons

@@ -51,20 +51,23 @@ constexpr engine::Color3B kKeyTextColor{0x3B, 0x2A, 0x4A};
 constexpr double kIconXFactor = 0.6;  // of the icon's width
 constexpr double kIconY = 0.9;        // of H
 constexpr float kIconScale = 0.65f;
-constexpr double kZeroKeyY = 0.8;       // of bh, also the Cancel and Done row
-constexpr double kKeyFirstX = 0.9;      // of bw
-constexpr double kKeyStepX = 1.225;     // of bw
-constexpr double kKeyFirstY = 0.75;     // of bh
-constexpr double kKeyStepY = 1.3;       // of bh
-constexpr double kCancelX = 0.9;        // of bw
-constexpr double kDoneInsetX = 0.91;    // of bw, from the keypad's right edge
-constexpr double kQuestionX = 0.3;      // of W
-constexpr double kAnswerBoxX = 0.7;     // of W
-constexpr double kQuestionY = 0.62;     // of H
-constexpr double kMessageX = 0.5;       // of W
-constexpr double kMessageY = 0.74;      // of H
-constexpr double kInstructionX = 0.56;  // of W: clear of the icon on its left
-constexpr double kInstructionY = 0.8;   // of H, between the icon's foot and the message
+// The tray stands inside the panel picture's frame line (16 px in, 3 px wide), not on it; the
+// tray's top then stands just under the question.
+constexpr float kKeypadLiftPoints = 20;  // from the panel's bottom edge to the tray's canvas
+constexpr double kZeroKeyY = 0.8;        // of bh, also the Cancel and Done row
+constexpr double kKeyFirstX = 0.9;       // of bw
+constexpr double kKeyStepX = 1.225;      // of bw
+constexpr double kKeyFirstY = 0.75;      // of bh
+constexpr double kKeyStepY = 1.3;        // of bh
+constexpr double kCancelX = 0.9;         // of bw
+constexpr double kDoneInsetX = 0.91;     // of bw, from the keypad's right edge
+constexpr double kQuestionX = 0.3;       // of W
+constexpr double kAnswerBoxX = 0.7;      // of W
+constexpr double kQuestionY = 0.62;      // of H
+constexpr double kMessageX = 0.5;        // of W
+constexpr double kMessageY = 0.74;       // of H
+constexpr double kInstructionX = 0.56;   // of W: clear of the icon on its left
+constexpr double kInstructionY = 0.8;    // of H, between the icon's foot and the message
 constexpr int kKeypadMenuZ = 1;
 constexpr int kTouchPriority = INT_MIN + 1;  // one above the lowest
 // The keys are the only handlers ahead of the gate's own, which swallows the rest.
@@ -155,7 +158,7 @@ void PelkoParentalGateX::setKeypad() {
     keypadButtons = engine::Array::create();
     const engine::Size panel = gateBackground->contentSize();
     engine::Sprite* base = engine::Sprite::create(kKeypadBasePicture);
-    base->setPosition(panel.width / 2, base->contentSize().height / 2);
+    base->setPosition(panel.width / 2, kKeypadLiftPoints + base->contentSize().height / 2);
     gateBackground->addChild(base);
     const double keypadWidth = base->contentSize().width;
 

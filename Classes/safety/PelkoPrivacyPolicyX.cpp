@@ -2,6 +2,7 @@
 // fly-out. Acceptance is written and flushed at once, before the panel leaves.
 #include "safety/PelkoPrivacyPolicyX.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -33,18 +34,15 @@ constexpr const char* kFont = "Arial";
 constexpr const char* kLinkText = "Privacy Policy";
 
 // --- Layout: W, H are the panel's size, csf the content scale factor -----------------------
-constexpr float kFontPoints = 20;        // divided by csf
-constexpr double kIconXFactor = 0.9;     // of the icon's width, on the header
-constexpr double kLinkXFactor = 0.6;     // of the link's own width
-constexpr double kLinkYFactor = 0.8;     // of the link's own height
-constexpr float kAcceptLiftPoints = 10;  // above the panel's bottom edge
-constexpr double kViewWidth = 0.94;      // of W
-constexpr double kViewHeight = 0.4;      // of H
-constexpr double kViewXFactor = 0.1;     // of the accept button's width
-constexpr double kViewYFactor = 1.9;     // of the accept button's height
-constexpr double kContentHeight = 0.9;   // of H
-constexpr double kTextWidth = 0.9;       // of W; the text block is H tall
-constexpr double kTextYInLayer = 0.4;    // of H
+constexpr float kFontPoints = 20;     // divided by csf
+constexpr double kIconXFactor = 0.9;  // of the icon's width, on the header
+// The panel's picture has an inner frame line 16 px inside its edge; the text, the link
+// and the accept button keep clear of it, and the text view fills the panel between the
+// header band and the accept button.
+constexpr float kInnerMarginPoints = 40;  // from the panel's sides and bottom to the link and text
+constexpr float kAcceptLiftPoints = 10;   // above the panel's bottom edge
+constexpr float kViewAboveAcceptPoints = 14;  // the text view's gap above the accept button
+constexpr float kViewBelowHeaderPoints = 16;  // and under the header band
 constexpr int kMenuZ = 1;
 constexpr int kTouchPriority = INT_MIN + 1;  // one above the lowest
 // The accept button lies over the main menu's more-games button: the overlay's items
@@ -126,8 +124,8 @@ void PelkoPrivacyPolicyX::setBackground() {
     engine::MenuItemLabel* link = engine::MenuItemLabel::create(
         linkLabel, this, &PelkoPrivacyPolicyX::privacyPolicyLinkCallback);
     const engine::Size linkSize = link->contentSize();
-    link->setPosition(static_cast<float>(kLinkXFactor * linkSize.width),
-                      static_cast<float>(kLinkYFactor * linkSize.height));
+    link->setPosition(kInnerMarginPoints + linkSize.width / 2,
+                      kInnerMarginPoints + linkSize.height / 2);
 
     acceptButton = engine::MenuItemImage::create(kAcceptPicture, kAcceptPicture, this,
                                                  &PelkoPrivacyPolicyX::okayBtnCallback);
@@ -142,32 +140,34 @@ void PelkoPrivacyPolicyX::setBackground() {
 
 void PelkoPrivacyPolicyX::setPrivacyText() {
     const engine::Size panel = policyBackground->contentSize();
-    const engine::Size accept = acceptButton->contentSize();
-    const double w = panel.width;
-    const double h = panel.height;
-
-    engine::ScrollView* view = engine::ScrollView::create(
-        {static_cast<float>(w * kViewWidth), static_cast<float>(h * kViewHeight)});
-    view->setPosition(static_cast<float>(kViewXFactor * accept.width),
-                      static_cast<float>(kViewYFactor * accept.height));
-    view->updateInset();
-    view->setDirection(engine::ScrollDirection::Vertical);
-    view->setBounceable(true);
-    view->setContentSize(
-        {static_cast<float>(w * kViewWidth), static_cast<float>(h * kContentHeight)});
-    policyBackground->addChild(view);
+    const float headerHeight = engine::Sprite::create(kHeaderPicture)->contentSize().height;
+    const float viewBottom = acceptButton->position().y + acceptButton->contentSize().height / 2 +
+                             kViewAboveAcceptPoints;
+    const engine::Size viewSize(panel.width - 2 * kInnerMarginPoints,
+                                panel.height - headerHeight - kViewBelowHeaderPoints - viewBottom);
 
     const float csf = engine::Director::shared().contentScaleFactor();
     const float textPoints = std::trunc(kFontPoints / csf);
-    engine::Label* text = engine::Label::create(
-        noticeText(), kFont, textPoints, {static_cast<float>(w * kTextWidth), panel.height},
-        engine::TextAlignment::Left, engine::VerticalTextAlignment::Top);
+    // As tall as its lines: the view scrolls over the text and no further.
+    engine::Label* text =
+        engine::Label::create(noticeText(), kFont, textPoints, {viewSize.width, 0},
+                              engine::TextAlignment::Left, engine::VerticalTextAlignment::Top);
     text->setColor(kTextColor);
-
     const engine::Size textSize = text->contentSize();
+    const float contentHeight = std::max(textSize.height, viewSize.height);
+
+    engine::ScrollView* view = engine::ScrollView::create(viewSize);
+    view->setPosition(kInnerMarginPoints, viewBottom);
+    view->updateInset();
+    view->setDirection(engine::ScrollDirection::Vertical);
+    view->setBounceable(true);
+    view->setContentSize({viewSize.width, contentHeight});
+    policyBackground->addChild(view);
+
     engine::LayerColor* holder =
         engine::LayerColor::create({255, 255, 255, 0}, textSize.width, textSize.height);
-    text->setPosition(textSize.width / 2, static_cast<float>(h * kTextYInLayer));
+    holder->setPosition(0, contentHeight - textSize.height);
+    text->setPosition(textSize.width / 2, textSize.height / 2);
     holder->addChild(text);
     view->addChild(holder);
 

@@ -177,16 +177,25 @@ void BaseScene::answerButtonStep() {
 
 void BaseScene::onTouchLifted(engine::Point windowPoint, bool wasTap) {
     // A drag is never answered softly: the finger is busy, and may just be slow to arrive.
-    if (touchAnswered_ || !wasTap || !isShownScene()) return;
-    const double now = engine::Director::shared().totalSeconds();
-    if (now - lastSoftAnswerSeconds_ < kSoftAnswerGapSeconds) return;
-    lastSoftAnswerSeconds_ = now;
-    answerSoftly(windowPoint);
+    if (touchAnswered_ || !wasTap || !takeSoftAnswerTurn()) return;
+    answerSoftly(touchedItem(windowPoint));
 }
 
-void BaseScene::answerSoftly(engine::Point windowPoint) {
+void BaseScene::answerButtonSoftly(engine::Node* button) {
+    if (takeSoftAnswerTurn()) answerSoftly(button);
+}
+
+bool BaseScene::takeSoftAnswerTurn() {
+    if (!isShownScene()) return false;
+    const double now = engine::Director::shared().totalSeconds();
+    if (now - lastSoftAnswerSeconds_ < kSoftAnswerGapSeconds) return false;
+    lastSoftAnswerSeconds_ = now;
+    return true;
+}
+
+void BaseScene::answerSoftly(engine::Node* item) {
     SoundManager::sharedSoundManager()->playSoftNo();
-    if (engine::Node* item = touchedItem(windowPoint)) wobble(item);
+    if (item) wobble(item);
     if (activeItem) scheduleOnce(&BaseScene::cueAfterSoftAnswer, kCueAfterSoftSeconds);
 }
 

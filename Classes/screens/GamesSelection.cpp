@@ -1,11 +1,13 @@
-// The three bobbing and pulsing dish cards and where each leads; entering the screen
-// forgets the glass, bowl and toppings of the last dish.
+// The three bobbing and pulsing dish cards and where each leads, and the spoken prompt on
+// entering and after every idle wait; entering the screen forgets the glass, bowl and
+// toppings of the last dish.
 #include "screens/GamesSelection.h"
 
 #include "app/GameManager.h"
 #include "cooking/CakeMaker.h"
 #include "cooking/JuiceMaking.h"
 #include "cooking/NoodleMakerScene.h"
+#include "engine/core/TouchDispatcher.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transitions.h"
 #include "engine/scene/Menu.h"
@@ -32,7 +34,11 @@ constexpr double kCardSpacing = 1.05;  // of the next card's own width
 constexpr float kBobRisePoints = 20;   // the juice and cake cards bob this far up
 constexpr float kNoodlePulseHalfSeconds = 0.6f;
 constexpr float kNoodlePulseSmallScale = 0.94f;
-constexpr int kCardMenuZ = 150;
+// Under the chrome menu (z 100): its slide-out buttons hang over the cake card. Menus take
+// touches in the order they enter, lowest z first, so the cards also yield in priority to the
+// buttons drawn over them.
+constexpr int kCardMenuZ = 50;
+constexpr int kCardMenuTouchPriority = engine::Menu::kDefaultTouchPriority + 1;
 
 // --- Dishes and timings --------------------------------------------------------------------
 constexpr double kMoveInSeconds = 0.5;
@@ -60,7 +66,22 @@ bool GamesSelection::init() {
     player->placedCandies->removeAllObjects();
     player->placedFruits->removeAllObjects();
     player->selectedGlass = nullptr;
+    schedule(&GamesSelection::tickPromptHint);
     return true;
+}
+
+void GamesSelection::onEnterTransitionDidFinish() {
+    BaseScene::onEnterTransitionDidFinish();
+    // After the slide-in, so the question is not lost under the click of the way here.
+    SoundManager::sharedSoundManager()->select_dish();
+    promptHint_.restart();
+}
+
+void GamesSelection::tickPromptHint(float deltaSeconds) {
+    engine::Director& director = engine::Director::shared();
+    const bool waiting = parent() && parent() == director.runningScene() &&
+                         director.touchDispatcher().activeTouchCount() == 0;
+    if (promptHint_.isDue(deltaSeconds, waiting)) SoundManager::sharedSoundManager()->select_dish();
 }
 
 void GamesSelection::setContents() {
@@ -100,6 +121,7 @@ void GamesSelection::addButtons() {
     engine::Menu* menu = engine::Menu::create({juice, noodle, cake});
     GameManager::sharedGameManager()->currentMenu = menu;
     menu->setPosition(0, 0);
+    menu->setHandlerPriority(kCardMenuTouchPriority);
     background->addChild(menu, kCardMenuZ);
 }
 

@@ -18,6 +18,9 @@ constexpr double kOfflineDeadlineSeconds = 3.0;  // offline: leave without an an
 // Whatever the network does, a child never waits longer than this on the splash; an
 // answer that comes later still configures the ads and the icon banner.
 constexpr double kSplashDeadlineSeconds = 10.0;
+// Offline, the cached answer read on a worker normally moves the splash on a frame later;
+// a cache that delivers no promotion list (no placements in it) leaves after this.
+constexpr double kCacheReadGraceSeconds = 0.5;
 constexpr double kFadeSeconds = 0.5;
 constexpr engine::Color3B kFadeColour{255, 255, 255};
 
@@ -112,7 +115,16 @@ void LoadingScene::moveWithoutLoadComplete() {
     if (!manager->isServiceRequestPending) return;
     if (!Host::current().GC_isSignedIn()) {
         manager->initiatePelkoGRPSDK();
-        moveToNextScene();
+        // Offline the answer is the cache's, read on a worker and delivered a frame or so
+        // later: that delivery moves the splash on, with the cached games. Online the
+        // answer may take seconds, so the splash leaves now.
+        if (PelkoAdServiceX::sharedPelkoAdServiceX()->PAS_checkNetworkAvailability()) {
+            moveToNextScene();
+        } else {
+            runAction(engine::Sequence::create(
+                {engine::FadeTo::create(kCacheReadGraceSeconds, 255),
+                 engine::CallFunc::create(this, &LoadingScene::moveToNextScene)}));
+        }
         return;
     }
     // Signed in after the 2 s check: nothing else would ever start the request, so it

@@ -52,7 +52,7 @@ def bg_cake_decoration(svg):
     wall(svg, "#F4ECFF")
     for x in range(0, 1024, 80):
         fill_rect(svg, x, 90, 40, 430, "#ECE0FB")
-    bunting(svg, 96, [BUBBLEGUM, SUNSHINE, MINT, LILAC, SKY, TANGERINE], -20, 1044, 44, 15)
+    bunting(svg, 96, [BUBBLEGUM, SUNSHINE, MINT, LILAC, SKY, TANGERINE], sag=44, flags=15)
     worktop(svg, 508, 768, "#FFE3EF", light(BUBBLEGUM, 0.35))
     for x in range(0, 1024, 48):
         svg.flat(ellipse_d(x + 24, 560, 14, 14), WHITE, 0.35)

@@ -12,13 +12,16 @@ THUMB_INK = 3     # ink width kept in every picker thumbnail file
 THUMB_MARGIN = 3  # px left free round a thumbnail
 
 
-def thumbnail(svg, art, art_w, art_h, crop_x=None, stands_at=None):
+def thumbnail(svg, art, art_w, art_h, pieces=None, stands_at=None):
     """Paint art (a function of svg, drawn in an art_w x art_h frame) scaled to
-    fit svg's box, centred, optionally cropped to crop_x = (x0, x1). With
+    fit svg's box, centred. With pieces, a list of (x0, x1, shift), only those
+    strips of the art are shown, each moved shift along x, side by side. With
     stands_at (the art's y its object stands on) the object stands on the
     canvas's bottom margin instead, as things that a scene puts a ground shadow
     under must."""
-    x0, x1 = crop_x or (0, art_w)
+    pieces = pieces or [(0, art_w, 0)]
+    x0 = min(a + shift for a, _, shift in pieces)
+    x1 = max(b + shift for _, b, shift in pieces)
     cw = x1 - x0
     scale = min((svg.w - 2 * THUMB_MARGIN) / cw, (svg.h - 2 * THUMB_MARGIN) / art_h)
     tx = (svg.w - cw * scale) / 2 - x0 * scale
@@ -26,14 +29,15 @@ def thumbnail(svg, art, art_w, art_h, crop_x=None, stands_at=None):
     if stands_at is not None:
         ty = svg.h - THUMB_MARGIN - THUMB_INK / 2 - stands_at * scale
     svg.ow = THUMB_INK / scale
-    clip = None
-    if crop_x:
-        clip = svg.clip("M%s 0H%sV%sH%sZ" % (x0, x1, art_h, x0))
     svg.begin("translate(%.2f %.2f) scale(%.4f)" % (tx, ty, scale))
-    if clip:
-        svg.begin(clip=clip)
-    art(svg)
-    if clip:
+    for a, b, shift in pieces:
+        whole = (a, b) == (0, art_w)
+        svg.begin("translate(%s 0)" % shift)
+        if not whole:
+            svg.begin(clip=svg.clip("M%s 0H%sV%sH%sZ" % (a, b, art_h, a)))
+        art(svg)
+        if not whole:
+            svg.end()
         svg.end()
     svg.end()
 
@@ -52,7 +56,7 @@ def cupboard(svg, n):
 @drawing("cupboard_grid")
 def cupboard_grid(svg, n):
     thumbnail(svg, lambda s: draw_cupboards.draw(s, int(n)), draw_cupboards.W, draw_cupboards.H,
-              draw_cupboards.GRID_CROP)
+              draw_cupboards.GRID_PIECES)
 
 
 @drawing("oven")

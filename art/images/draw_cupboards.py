@@ -14,7 +14,10 @@ BODY_TOP, BODY_BOTTOM = TOP_H, H - PLINTH_H
 LEFT_SLOTS = [(10, 142), (142, 274), (274, 406)]
 MIDDLE_SLOTS = [(406, 526), (526, 645)]   # behind the oven
 RIGHT_SLOTS = [(645, 757), (757, 870)]
-GRID_CROP = (0, 410)
+# The picker thumbnail: the three left doors joined to the run's right end (from the last
+# door's right edge on), so the thumbnail is a whole counter with both ends closed, not a
+# run cut off at the right. Pieces are (x0, x1, shift) in art x.
+GRID_PIECES = [(0, 402, 0), (864, W, 402 - 866)]
 
 # body colour, worktop colour per design
 DESIGNS = {

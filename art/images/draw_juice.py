@@ -53,14 +53,19 @@ def bg_pouring(svg):
 
 
 @drawing("water_jug")
-def water_jug(svg):
+def water_jug(svg, fill="full"):
+    """The clear jug, full of water, or emptied into the blender."""
     o = svg.ow
     svg.path("M34 60 Q14 60 14 100 Q14 140 36 140", "none", INK, 18, GLASS_INK_OPACITY)
     svg.path("M34 60 Q14 60 14 100 Q14 140 36 140", "none", light(GLASS, 0.2), 11)
     body = "M34 186 Q26 186 26 176 V40 L20 12 H124 L144 4 L128 36 V176 Q128 186 120 186Z"
     svg.path(body, GLASS, opacity=0.5)
-    svg.path("M30 90 H124 V176 Q124 182 118 182 H36 Q30 182 30 176Z", WATER, opacity=0.55)
-    svg.path("M30 90 Q54 82 77 90 Q100 98 124 90", "none", WHITE, 3, 0.8)
+    if fill == "full":
+        svg.path("M30 90 H124 V176 Q124 182 118 182 H36 Q30 182 30 176Z", WATER, opacity=0.55)
+        svg.path("M30 90 Q54 82 77 90 Q100 98 124 90", "none", WHITE, 3, 0.8)
+    else:
+        # a last film of water on the bottom
+        svg.path("M30 172 Q77 166 124 172 V176 Q124 182 118 182 H36 Q30 182 30 176Z", WATER, opacity=0.55)
     svg.path("M40 30 V170", "none", WHITE, 8, 0.6)
     svg.path(body, "none", INK, o, GLASS_INK_OPACITY)
 

@@ -108,7 +108,7 @@ def bg_selection(svg):
     # soft vertical stripes on the wall
     for x in range(0, 1024, 64):
         fill_rect(svg, x, 80, 32, 460, "#FBE4C6")
-    bunting(svg, 90, [STRAWBERRY, SUNSHINE, SKY, LEAF, BUBBLEGUM, TANGERINE], -20, 1044, 50, 16)
+    bunting(svg, 90, [STRAWBERRY, SUNSHINE, SKY, LEAF, BUBBLEGUM, TANGERINE], sag=50, flags=16)
     # long table, top at y 230
     top = 768 - 230
     svg.path("M-10 %sH1034V%sH-10Z" % (f(top), f(top + 30)), WOOD_LIGHT, INK, FURNITURE_INK)

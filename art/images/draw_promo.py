@@ -359,6 +359,8 @@ def privacy_header(svg):
     d = "M4 %s V28 Q4 4 28 4 H%s Q%s 4 %s 28 V%sZ" % (h - 2, w - 28, w - 4, w - 4, h - 2)
     svg.path(d, PLUM, INK, 6)
     svg.path("M24 20 H%s" % (w - 24), "none", WHITE, 5, 0.3)
+    # The panel puts the app icon over the band's left 160 px; the title fills the rest.
+    svg.label((160 + w) / 2, h / 2 + 16, "Privacy &amp; Ads", 44, WHITE, stroke=INK, sw=6)
 
 
 @drawing("accept_button")

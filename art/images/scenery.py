@@ -98,8 +98,14 @@ def jar(svg, x, bottom, w, h, colour, lid):
     svg.rect(x - 3, bottom - h - 10, w + 6, 14, lid, r=4, ow=FAR_INK, shadow=False)
 
 
-def bunting(svg, y, colours, x0=0, x1=None, sag=40, flags=12):
-    x1 = svg.w if x1 is None else x1
+# Bunting hangs from a peg this far in from each side: a wide window stretches a
+# background's outermost pixel columns sideways, and a rope or flag there would be
+# smeared into a band.
+BUNTING_PEG_INSET = 26
+
+
+def bunting(svg, y, colours, x0=BUNTING_PEG_INSET, x1=None, sag=40, flags=12):
+    x1 = svg.w - BUNTING_PEG_INSET if x1 is None else x1
     svg.path("M%s %s Q%s %s %s %s" % (f(x0), f(y), f((x0 + x1) / 2), f(y + 2 * sag), f(x1), f(y)),
              "none", INK, FAR_INK)
     for i in range(flags):
@@ -110,6 +116,8 @@ def bunting(svg, y, colours, x0=0, x1=None, sag=40, flags=12):
         wdt = (x1 - x0) / flags * 0.38
         svg.path(poly([(px - wdt, py), (px + wdt, py), (px, py + wdt * 2.2)]),
                  colours[i % len(colours)], INK, FAR_INK)
+    for x in (x0, x1):
+        svg.circle(x, y, 7, WOOD_MID, ow=FAR_INK, size=14, highlight=False)
 
 
 def sky_window(svg, x, y, w, h, frame=WHITE, sky=SKY, sun=True):

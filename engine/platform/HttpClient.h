@@ -1,5 +1,13 @@
 // HTTP GET on worker threads with completions on the main thread (through the
-// MainThreadQueue the director drains). A body over kMaxBodyBytes is a failed transfer.
+// MainThreadQueue the director drains). A body over kMaxBodyBytes, counted once decoded
+// from gzip, is a failed transfer. File work that follows transfers has a worker of its
+// own, so it never waits behind them.
+//
+// Shutdown rule, the same for the client's pools and WorkerPool: stopping runs every job
+// already queued to its end before the threads are joined, so nothing posted is dropped
+// (a cache write queued just before exit reaches the disk). A transfer waits on the
+// outside world, so it ends itself once the client stops: a running one is aborted, a
+// queued one ends unstarted. No handler or completion runs after the stop.
 #pragma once
 
 #include <any>
@@ -10,6 +18,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -17,6 +26,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/platform/WorkerPool.h"
 
 namespace engine {
 
@@ -26,12 +36,12 @@ class HttpResponse;
 class HttpRequest : public Ref {
 public:
     using ResponseHandler = std::function<void(HttpClient* client, HttpResponse* response)>;
-    // Work on the body of a completed transfer, whatever its status, that must not hold
-    // up the main thread (parsing a document,
-    // decoding a picture, writing a file). It runs on the worker thread, so it must touch
-    // no engine object; it may change the body, and what it returns reaches the handler
-    // as processed().
-    using BodyProcessor = std::function<std::any(std::vector<char>& body)>;
+    // Work on the body of a completed transfer that must not hold up the main thread
+    // (parsing a document, decoding a picture). It gets the HTTP status and decides
+    // itself what an error answer's body is worth. It runs on a transfer worker, so it
+    // must touch no engine object; it may change the body, and what it returns reaches
+    // the handler as processed(). Files are written through runOnFileWorker instead.
+    using BodyProcessor = std::function<std::any(long responseCode, std::vector<char>& body)>;
 
     static HttpRequest* create();
     bool init() { return true; }
@@ -120,19 +130,31 @@ public:
     void setTimeoutForTransfer(double seconds) { transferTimeoutSeconds_ = seconds; }
     double timeoutForTransfer() const { return transferTimeoutSeconds_; }
 
-    // Main thread. Runs `work` on a worker in turn with the transfers, then `done` with its
-    // result on the main thread; waitUntilIdle() waits for it as for a transfer. For the
-    // file work that follows a transfer and must not hold up a frame (a sync to disk can
-    // take a tenth of a second on a busy machine). `work` must touch no engine object.
-    void runOnWorker(std::function<std::any()> work, std::function<void(std::any& result)> done);
+    // Sent with every request from then on, e.g. "Plumcrest/1.0"; empty sends none.
+    void setUserAgent(const std::string& userAgent) { userAgent_ = userAgent; }
+    const std::string& userAgent() const { return userAgent_; }
 
-    // Blocks until every request sent so far has finished its transfer and its completion
-    // has been posted to the MainThreadQueue (drain the queue afterwards to run handlers).
+    // Main thread. Runs `work` on the file worker, one thread of the client's own that
+    // runs file jobs in the order posted and never behind a transfer, then `done` with its
+    // result on the main thread; waitUntilIdle() waits for it as for a transfer. For the
+    // file work around transfers that must not hold up a frame (a sync to disk can take a
+    // tenth of a second on a busy machine). `work` must touch no engine object.
+    void runOnFileWorker(std::function<std::any()> work,
+                         std::function<void(std::any& result)> done);
+
+    // Blocks until every request sent and every file job posted so far has finished and
+    // its completion has been posted to the MainThreadQueue (drain the queue afterwards
+    // to run handlers).
     void waitUntilIdle();
     // The same, giving up after `maxSeconds`; true when the client is idle.
     bool waitUntilIdle(double maxSeconds);
-    // Main thread. Aborts the running transfers, drops queued ones and joins the workers;
-    // their handlers never run. A later send() starts new workers.
+    // Blocks until every file job posted so far has finished and posted its completion,
+    // whatever the transfers do: a stepped test takes a cache read in the next frame.
+    void waitForFileJobs();
+    // Main thread. Stops by the rule at the top of this file: aborts the running
+    // transfers, ends the queued ones unstarted, runs the queued file jobs and joins
+    // every worker; no handler or completion runs. A later send() or file job starts
+    // new workers.
     void shutdown();
 
 private:
@@ -140,16 +162,19 @@ private:
         std::uint64_t id;
         std::string url;
         std::vector<std::string> headers;
+        std::string userAgent;
         double connectTimeoutSeconds;
         double readTimeoutSeconds;
         double transferTimeoutSeconds;
         HttpRequest::BodyProcessor processor;
-        std::function<std::any()> work;  // set: a job, not a transfer
     };
 
     void runWorker();
     void startWorkersLocked();  // under mutex_
-    void runJob(Transfer& job);
+    // On a worker: the transfer, its body processor and the posting of its completion.
+    void perform(Transfer& transfer);
+    // Main thread: runs the completion of file job `id` with its result.
+    void completeFileJob(std::uint64_t id, std::any& result);
     // Main thread: builds the response and runs the handler of transfer `id`.
     void complete(std::uint64_t id, bool succeed, long responseCode, std::vector<char> body,
                   std::string errorText, std::any processed);
@@ -158,6 +183,7 @@ private:
     double connectTimeoutSeconds_ = 30;
     double readTimeoutSeconds_ = 60;
     double transferTimeoutSeconds_ = kDefaultTransferTimeoutSeconds;
+    std::string userAgent_;
 
     // Shared with the worker, under mutex_. The worker never touches a Ref: reference
     // counts are not atomic, so requests stay in inFlight_, which only the main thread uses.
@@ -168,6 +194,7 @@ private:
     int runningTransfers_ = 0;
     std::atomic<bool> stopping_ = false;  // read by the running transfers to abort
     std::vector<std::thread> workers_;
+    std::unique_ptr<WorkerPool> fileWorker_;  // made by the first file job; main thread
 
     std::map<std::uint64_t, RefPtr<HttpRequest>> inFlight_;
     std::map<std::uint64_t, std::function<void(std::any&)>> jobsInFlight_;

@@ -1,7 +1,8 @@
 // libcurl GET: header lines that never leave the request's host, connect, read and whole
-// transfer time-outs, a body cap enforced both from Content-Length and while receiving,
-// and http/https only, so an address from a server answer cannot make the client read
-// local files or speak other protocols.
+// transfer time-outs, gzip asked for and decoded (by curl, with zlib), a body cap enforced
+// both from Content-Length and while receiving the decoded bytes, and http/https only, so
+// an address from a server answer cannot make the client read local files or speak other
+// protocols.
 #include "engine/platform/HttpTransfer.h"
 
 #include <curl/curl.h>
@@ -20,6 +21,8 @@ namespace {
 
 constexpr const char* kAllowedProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
+// Only gzip: every server speaks it, and each more decoder is more code facing the network.
+constexpr const char* kAcceptedEncodings = "gzip";
 
 struct BodySink {
     std::vector<char>* body;
@@ -27,6 +30,8 @@ struct BodySink {
     bool overCap = false;
 };
 
+// curl hands over decoded bytes, a few kilobytes at a time, so a small gzip answer that
+// unpacks to gigabytes is cut off at the cap after decoding little more than the cap.
 std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* sink = static_cast<BodySink*>(user);
     std::size_t bytes = size * count;
@@ -167,6 +172,9 @@ HttpGetResult performHttpGet(const HttpGetOptions& options, const std::atomic<bo
     const std::string origin = originOf(options.url);
     curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerList.get());
+    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, kAcceptedEncodings);
+    if (!options.userAgent.empty())
+        curl_easy_setopt(handle, CURLOPT_USERAGENT, options.userAgent.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, followHere ? 0L : 1L);

@@ -12,10 +12,11 @@ namespace engine {
 struct HttpGetOptions {
     std::string url;
     std::vector<std::string> headerLines;  // "Name:value", sent as given, to this host only
+    std::string userAgent;                 // the User-Agent line's value; empty sends none
     double connectTimeoutSeconds = 30;
     double readTimeoutSeconds = 60;
     double transferTimeoutSeconds = 30;  // the whole transfer, redirects included
-    std::size_t maxBodyBytes = 0;
+    std::size_t maxBodyBytes = 0;        // of the body as decoded from gzip
 };
 
 struct HttpGetResult {
@@ -28,7 +29,8 @@ struct HttpGetResult {
 // Must be called once before any transfer, from one thread (the client's constructor).
 void initializeHttpTransfers();
 
-// Runs the transfer; returns early with a failure once `abort` becomes true.
+// Runs the transfer, asking for gzip and decoding it; returns early with a failure once
+// `abort` becomes true.
 HttpGetResult performHttpGet(const HttpGetOptions& options, const std::atomic<bool>& abort);
 
 }  // namespace engine

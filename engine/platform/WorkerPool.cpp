@@ -45,6 +45,12 @@ void WorkerPool::waitUntilIdle() {
     idle_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
 }
 
+bool WorkerPool::waitUntilIdle(double maxSeconds) {
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, std::chrono::duration<double>(maxSeconds),
+                          [this] { return jobs_.empty() && running_ == 0; });
+}
+
 void WorkerPool::run() {
     std::unique_lock lock(mutex_);
     for (;;) {

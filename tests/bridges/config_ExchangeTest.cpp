@@ -28,6 +28,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/ImageCodec.h"
+#include "engine/platform/ImageHeader.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "promo/CrossPromo.h"
 #include "services/ServiceTestSupport.h"
@@ -380,6 +381,24 @@ TEST_F(ConfigExchangeTest, AnswerKindsAndFaults) {
          .deliveries = {kCachedPlacements, kCachedPromotions},
          .cacheAfter = CacheAfter::kUnchanged,
          .icons = cachedIcons},
+        {.name = "icons 404 with a picture body: nothing written",
+         .fault = "icons-404-png",
+         .deliveries = {kLivePlacements, kLivePromotions},
+         .cacheAfter = CacheAfter::kLiveAnswer},
+        {.name = "icons 500 with a picture body: nothing written",
+         .fault = "icons-500-png",
+         .deliveries = {kLivePlacements, kLivePromotions},
+         .cacheAfter = CacheAfter::kLiveAnswer},
+        {.name = "gzip answer: decoded, and cached decoded",
+         .fault = "gzip",
+         .deliveries = {kLivePlacements, kLivePromotions},
+         .cacheAfter = CacheAfter::kLiveAnswer,
+         .icons = liveIcons},
+        {.name = "gzip bomb: refused at the cap, whole cache",
+         .fault = "gzip-bomb",
+         .deliveries = {kCachedPlacements, kCachedPromotions},
+         .cacheAfter = CacheAfter::kUnchanged,
+         .icons = cachedIcons},
         {.name = "icons not pictures: nothing written",
          .fault = "icons-not-png",
          .deliveries = {kLivePlacements, kLivePromotions},
@@ -493,8 +512,16 @@ TEST_F(ConfigExchangeTest, RequestFormFollowsTheToken) {
         EXPECT_NE(first.find("\"path\": \"" + c.path + "\""), std::string::npos) << first;
         std::string expectedHeaders;
         for (const std::string& header : c.extraHeaders) expectedHeaders += ", \"" + header + "\"";
-        EXPECT_NE(first.find("\"Accept: */*\"" + expectedHeaders + "]"), std::string::npos)
+        EXPECT_NE(first.find("\"Accept: */*\", \"Accept-Encoding: gzip\"" + expectedHeaders + "]"),
+                  std::string::npos)
             << first;
+        // Every request, the icons' too, names the game and its version.
+        std::size_t named = 0;
+        std::size_t requests = 0;
+        std::istringstream all(outcome.recordedRequests);
+        for (std::string line; std::getline(all, line); ++requests)
+            named += line.find("\"User-Agent: Plumcrest/1.0\"") != std::string::npos;
+        EXPECT_EQ(named, requests) << outcome.recordedRequests;
         EXPECT_EQ(outcome.deliveries, (std::vector<std::string>{kLivePlacements, kLivePromotions}));
         expectNoSecrets(outcome);
     }
@@ -677,12 +704,16 @@ TEST_F(ConfigExchangeTest, TrickledIconHoldsBackNoOtherIcon) {
     engine::HttpClient::shared().setTimeoutForTransfer(
         engine::HttpClient::kDefaultTransferTimeoutSeconds);
     EXPECT_EQ(outcome.icons, (std::vector<std::string>{"Bloop Sea.png", "Pipkin Pets.png"}));
+    // Transfers complete in the order they finish; the saves follow on the file worker.
     std::vector<std::string> completions;
+    std::size_t saved = 0;
     for (const std::string& line : outcome.logLines) {
-        if (line == "Image saved successfully") completions.push_back("saved");
+        if (line.rfind("name == ", 0) == 0) completions.push_back("received");
         if (line == "response failed") completions.push_back("failed");
+        saved += line == "Image saved successfully";
     }
-    EXPECT_EQ(completions, (std::vector<std::string>{"saved", "saved", "failed"}));
+    EXPECT_EQ(completions, (std::vector<std::string>{"received", "received", "failed"}));
+    EXPECT_EQ(saved, 2u);
 }
 
 TEST_F(ConfigExchangeTest, FullFolderKeepsThePreviousIconAndSaysSo) {
@@ -711,6 +742,51 @@ TEST_F(ConfigExchangeTest, FullFolderKeepsThePreviousIconAndSaysSo) {
     EXPECT_EQ(failures, std::size(kLiveIcons));
     for (const auto& entry : std::filesystem::directory_iterator(writable()))
         EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+// An error page may well be a picture (a server's 404 page for images): only a 2xx answer
+// may replace an icon, so an earlier run's icons and their list stay byte for byte.
+TEST_F(ConfigExchangeTest, ErrorAnswersWithAPictureBodyLeaveThePreviousIcons) {
+    for (const char* fault : {"icons-404-png", "icons-500-png"}) {
+        SCOPED_TRACE(fault);
+        directory_.emplace();
+        const std::string previous = readWholeFile(std::string(PLUMCREST_RESOURCE_DIR) +
+                                                   "/Images/CrossPromoX/cpx_icon_duckysuds.png");
+        for (const char* icon : kLiveIcons) dir().write(std::string("data/") + icon, previous);
+        const std::string list = "Bloop Sea\nMossy Farm\nPipkin Pets\n";
+        dir().write("data/icons.list", list);
+        ExchangeOutcome outcome = run(fault, kLiveAnswer, kOnline, CacheSeed::kNone, true, kToken);
+        EXPECT_EQ(outcome.deliveries, (std::vector<std::string>{kLivePlacements, kLivePromotions}));
+        for (const char* icon : kLiveIcons)
+            EXPECT_EQ(readWholeFile(writable() + "/" + icon), previous) << icon;
+        EXPECT_EQ(readWholeFile(writable() + "/icons.list"), list);
+        std::size_t failed = 0;
+        for (const std::string& line : outcome.logLines) {
+            EXPECT_NE(line, "Image saved successfully");
+            failed += line == "response failed";
+        }
+        EXPECT_EQ(failed, std::size(kLiveIcons));
+    }
+}
+
+// Store icons come 1024 pixels a side; they are kept no larger than the scenes show them,
+// so a later start reads a few kilobytes per icon and decodes only small pictures.
+TEST_F(ConfigExchangeTest, LargeIconsAreStoredScaledDownToTheShownSize) {
+    ExchangeOutcome outcome =
+        run("icons-large", kLiveAnswer, kOnline, CacheSeed::kNone, true, kToken);
+    ASSERT_EQ(outcome.icons,
+              std::vector<std::string>(std::begin(kLiveIcons), std::end(kLiveIcons)));
+    for (const char* icon : kLiveIcons) {
+        SCOPED_TRACE(icon);
+        const std::string path = writable() + "/" + icon;
+        const std::string png = readWholeFile(path);
+        std::optional<engine::ImageHeader> header =
+            engine::readImageHeader(reinterpret_cast<const std::uint8_t*>(png.data()), png.size());
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->widthPixels, FileOperation::kMaxStoredIconSidePixels);
+        EXPECT_EQ(header->heightPixels, FileOperation::kMaxStoredIconSidePixels);
+        EXPECT_TRUE(FileOperation::isIconWithinBounds(path));
+    }
 }
 
 TEST_F(ConfigExchangeTest, PlantedLinksAtTemporaryNamesAreNeverWrittenThrough) {

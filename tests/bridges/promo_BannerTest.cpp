@@ -3,16 +3,21 @@
 // the controller's choice between the server list and the built-in one.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
 #include "app/BuildSettings.h"
 #include "bridges/promo_Support.h"
+#include "config/FileOperation.h"
+#include "engine/platform/ImageCodec.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "promo/HouseIconsBannerLayer.h"
+#include "services/ServiceTestSupport.h"
 
 namespace {
 
@@ -193,6 +198,63 @@ TEST_F(BannerTest, ServerListOnlyWhenEveryIconLoadsElseTheBuiltInGames) {
     EXPECT_EQ(controller->getGameItemsFromServer(), empty) << "an empty list is a valid list";
     EXPECT_EQ(controller->CPX_showHouseIconsBanner()->gameItems->count(),
               BuildSettings::kPromotedGames.size());
+}
+
+}  // namespace
+
+namespace {
+
+// 32 promoted games whose icons are in the writable folder, all `sidePixels` square:
+// checking them decodes none, and the banner decodes only the four it shows. Store icons
+// left at 1024 by an older build are not shown at all (the built-in list stands in).
+TEST_F(BannerTest, CachedIconsAreCheckedWithoutDecodingAndOnlyShownOnesDecode) {
+    constexpr std::size_t kGames = 32;
+    constexpr std::size_t kShownIcons = 4;
+    const struct {
+        const char* name;
+        std::uint32_t sidePixels;
+        bool serverListTaken;
+    } cases[] = {
+        {"store-sized icons of an older build", 1024, false},
+        {"icons stored at the shown size", FileOperation::kMaxStoredIconSidePixels, true},
+    };
+    plumcrest::test::TemporaryDirectory folder;
+    engine::FileSystem::shared().setWritablePath(folder.path());
+    showBanner(
+        CrossPromoX::sharedCrossPromoX()
+            ->getGameItemsFromLocal());  // the banner's own pictures, decoded once before counting
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Image image;
+        image.width = image.height = static_cast<int>(c.sidePixels);
+        image.rgba.assign(static_cast<std::size_t>(c.sidePixels) * c.sidePixels * 4, 0x80);
+        const std::vector<std::uint8_t> png = *engine::encodePng(image, false);
+        engine::Array* list = engine::Array::create();
+        for (std::size_t i = 0; i < kGames; ++i) {
+            const std::string name = std::string(c.name).substr(0, 5) + gameName(i);
+            const std::string path = folder.write(
+                name + ".png", std::string(reinterpret_cast<const char*>(png.data()), png.size()));
+            list->addObject(
+                CrossPromo::create(1, name, path, path, "market://x", "", "pkg." + name));
+        }
+        CrossPromoX* controller = CrossPromoX::sharedCrossPromoX();
+        controller->serverGameItems = list;
+        std::atomic<int> decodes = 0;
+        engine::setDecodeObserver([&decodes] { ++decodes; });
+        engine::Array* taken = controller->getGameItemsFromServer();
+        const int checkingDecodes = decodes.exchange(0);
+        HouseIconsBannerLayer* banner = controller->CPX_showHouseIconsBannerFromServer();
+        const int bannerDecodes = decodes.load();
+        engine::setDecodeObserver({});
+
+        EXPECT_EQ(taken != nullptr, c.serverListTaken);
+        EXPECT_EQ(checkingDecodes, 0) << "the icons were decoded to check them";
+        ASSERT_TRUE(banner);
+        EXPECT_EQ(banner->itemButtons->count(), kShownIcons);
+        EXPECT_LE(bannerDecodes, static_cast<int>(kShownIcons));
+        engine::TextureCache::shared().removeAllTextures();
+        showBanner(CrossPromoX::sharedCrossPromoX()->getGameItemsFromLocal());
+    }
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(PlaySceneTest, RowOfGamesNotInstalledScrollsAtLeastFiveSlotsWide) {
         for (std::size_t i = 0; i < shown.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(shown[i]->tag(), c.tags[i]);
-            EXPECT_NEAR(shown[i]->position().x, 0.05f * harness().winSize().width + 1.4f * w * i,
+            EXPECT_NEAR(shown[i]->position().x, 0.0125f * play->backgroundSize.width + 1.4f * w * i,
                         0.01f);
             EXPECT_NEAR(shown[i]->position().y, 0.35f * rh, 0.01f);
             auto* name = harness().findFirst<engine::Label>(shown[i]);

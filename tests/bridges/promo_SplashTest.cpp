@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,8 @@ protected:
                 events[nextEvent++].second();
             }
             harness().step();
+            // A cache read asked for in this frame is delivered in the next, as headless.
+            engine::HttpClient::shared().waitForFileJobs();
             now = harness().director().totalSeconds() - start;
             if (!timeline.requestAt && !PelkoGRPServer::instance()->recordedRequests().empty()) {
                 timeline.requestAt = now;
@@ -138,7 +141,9 @@ TEST_F(SplashTest, RequestAndLeaveTimesForEachSignInAndNetworkCase) {
          10, 8.0, kToken, 9.0},
         {"report in time but no answer by 10 s: leave at the splash deadline all the same", kOnline,
          true, 1.0, std::nullopt, 11, 2.0, kToken, 10.0},
-        {"offline", kOffline, false, std::nullopt, std::nullopt, 4, 3.0, "", 3.0},
+        // Offline the cache, read on a worker at 3 s, is delivered in the next frame and
+        // moves the splash on.
+        {"offline", kOffline, false, std::nullopt, std::nullopt, 4, 3.0, "", 3.0 + kFrame},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,6 +179,47 @@ TEST_F(SplashTest, RequestAndLeaveTimesForEachSignInAndNetworkCase) {
         server_.reset();
         finishTransfers();
     }
+}
+
+// Offline, the answer is the cache's, read on a worker: the splash waits for it and
+// leaves once, onto a play scene offering the cached games rather than the built-in ones.
+TEST_F(SplashTest, AnOfflineStartWithACacheShowsTheCachedGamesAfterOneSceneChange) {
+    const std::string icon = plumcrest::test::readWholeFile(
+        std::string(PLUMCREST_RESOURCE_DIR) + "/Images/CrossPromoX/cpx_icon_duckysuds.png");
+    writable_.write("Cached Duck.png", icon);
+    writable_.write("Cached Farm.png", icon);
+    writable_.write("ads.data", R"({"adPlacementPriorities": [], "crossPromo": {
+        "crossPromoDetails": [
+          {"priority": 2, "gameImpl": {"gameImplementationName": "Cached Farm", "icon": ""}},
+          {"priority": 1, "gameImpl": {"gameImplementationName": "Cached Duck", "icon": ""}}]}})");
+    host().setIntResult("NetworkIsPresent", kOffline);
+    host().setBooleanResult("isSignedIn", false);
+    launch();
+    std::set<const engine::Scene*> transitions;
+    for (double now = 0; now < 4.5; now += kFrame) {
+        harness().step();
+        engine::HttpClient::shared().waitForFileJobs();
+        if (auto* fade = dynamic_cast<engine::TransitionFade*>(harness().runningScene()))
+            transitions.insert(fade);
+    }
+    EXPECT_EQ(transitions.size(), 1u);
+    PlayGameScene* play = harness().findFirst<PlayGameScene>();
+    ASSERT_TRUE(play);
+    std::vector<std::string> offered;
+    for (std::size_t i = 0; i < play->gameItems->count(); ++i)
+        offered.push_back(play->gameItems->at<CrossPromo>(i)->getName()->text());
+    EXPECT_EQ(offered, (std::vector<std::string>{"Cached Duck", "Cached Farm"}));
+}
+
+// A cache without placements delivers no promotion list, so nothing would move the
+// splash on until its 10 s deadline: it leaves half a second after the 3 s one.
+TEST_F(SplashTest, OfflineACacheThatDeliversNoPromotionListStillLeavesSoon) {
+    writable_.write("ads.data", "{}");
+    host().setIntResult("NetworkIsPresent", kOffline);
+    host().setBooleanResult("isSignedIn", false);
+    launch();
+    Timeline timeline = run(4.5);
+    expectAt(timeline.leaveAt, 3.5, "leave");
 }
 
 TEST_F(SplashTest, ShowsThePublishersPictureAndASpinningCircleWithoutABanner) {

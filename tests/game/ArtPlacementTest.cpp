@@ -5,31 +5,16 @@
 // moves its paint is caught.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 #include <string>
+#include <vector>
 
-#include "engine/platform/ImageCodec.h"
+#include "PicturePaint.h"
 
 namespace {
 
-const std::filesystem::path kImages = std::filesystem::path(PLUMCREST_RESOURCE_DIR) / "Images";
-
-engine::Image picture(const std::string& path) {
-    std::ifstream file(kImages / path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    const std::string data = bytes.str();
-    engine::DecodeResult decoded =
-        engine::decodeImage(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
-    EXPECT_TRUE(decoded.image) << path << ": " << decoded.error;
-    return decoded.image ? *decoded.image : engine::Image();
-}
-
-bool painted(const engine::Image& image, int x, int y) {
-    return x >= 0 && y >= 0 && x < image.width && y < image.height && image.pixelAt(x, y).a > 0;
-}
+using picture_paint::painted;
+using picture_paint::picture;
 
 // Rows from the top: the first and the last that hold paint; -1 when none does.
 int firstPaintedRow(const engine::Image& image) {
@@ -114,6 +99,65 @@ TEST(ArtPlacement, BowlButtonsStandOnTheirCanvasBottomAndTheButterLiesLow) {
         EXPECT_LE(image.height - 1 - lastPaintedRow(image), paint.lowestRowFromBottom);
         if (paint.highestRowFromTop >= 0) {
             EXPECT_GE(firstPaintedRow(image), paint.highestRowFromTop);
+        }
+    }
+}
+
+// The picker shows a piece of each counter run; both its ends must be the run's closed ends
+// (an ink outline across the body), or the thumbnail reads as a cupboard cut off by its box.
+TEST(ArtPlacement, CupboardThumbnailsAreClosedAtBothEnds) {
+    constexpr int kInkLumaAtMost = 90;  // the outline, antialiased against the body colour
+    for (int n = 1; n <= 9; ++n) {
+        const std::string path = "Grid/Cupboards/cupboard_" + std::to_string(n) + "_grid.png";
+        SCOPED_TRACE(path);
+        const engine::Image image = picture(path);
+        ASSERT_FALSE(image.empty());
+        const picture_paint::PaintBounds paint = picture_paint::paintBounds(image);
+        // Across the body: between the worktop and the plinth.
+        for (int y = paint.top + (paint.bottom - paint.top) / 3;
+             y <= paint.top + 2 * (paint.bottom - paint.top) / 3; ++y) {
+            int left = 0;
+            while (left < image.width && !painted(image, left, y)) ++left;
+            int right = image.width - 1;
+            while (right >= 0 && !painted(image, right, y)) --right;
+            ASSERT_LT(left, right) << "row " << y;
+            auto darkest = [&](int from, int step) {
+                int luma = 255;
+                for (int x = from; x != from + 3 * step; x += step) {
+                    const engine::Color4B c = image.pixelAt(x, y);
+                    luma = std::min(luma, (c.r * 299 + c.g * 587 + c.b * 114) / 1000);
+                }
+                return luma;
+            };
+            EXPECT_LE(darkest(left, 1), kInkLumaAtMost) << "left end, row " << y;
+            EXPECT_LE(darkest(right, -1), kInkLumaAtMost) << "right end, row " << y;
+        }
+    }
+}
+
+// A window wider than the frame stretches a background's outermost pixel columns sideways
+// (the background surround), so nothing with an outline may cross them: a bunting rope or
+// flag there is smeared into a bar. The wall above the furniture is checked.
+TEST(ArtPlacement, NoBuntingCrossesTheSideEdgesOfTheBackgrounds) {
+    constexpr int kInkLumaAtMost = 90;
+    const struct {
+        const char* path;
+        int wallRows;  // rows from the top down to the furniture
+    } backgrounds[] = {
+        {"2_GameSelection/bg_selection.png", 530},
+        {"5_CakeDecoration/bg_cake_decoration.png", 500},
+    };
+    for (const auto& background : backgrounds) {
+        SCOPED_TRACE(background.path);
+        const engine::Image image = picture(background.path);
+        ASSERT_FALSE(image.empty());
+        for (const int x : {0, image.width - 1}) {
+            int inked = 0;
+            for (int y = 0; y < background.wallRows; ++y) {
+                const engine::Color4B c = image.pixelAt(x, y);
+                if ((c.r * 299 + c.g * 587 + c.b * 114) / 1000 <= kInkLumaAtMost) ++inked;
+            }
+            EXPECT_EQ(inked, 0) << "outline pixels in column " << x;
         }
     }
 }

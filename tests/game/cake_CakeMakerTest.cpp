@@ -1,6 +1,7 @@
 // The cake batter scene played as a child would: the six taps in their order with the wrong
 // objects and taps during each animation ignored, the spoken prompts in order, the mixing
 // and the baking scene sliding in 9.5 s after the butter; back during mixing stays back.
+#include "FrameDifference.h"
 #include "cake_Fixture.h"
 #include "cooking/BakingScene.h"
 #include "cooking/CakeMaker.h"
@@ -156,6 +157,37 @@ TEST_F(CakeMakerTest, TheMilkLayerFadesInASecondTimeFromClearWithTheHoney) {
     EXPECT_EQ(scene->bowlHoney->opacity(), 255);
 }
 
+// Each layer poured shows in the bowl over the ones before, on a drawn frame: hiding it
+// changes the picture inside the bowl's opening.
+TEST_F(CakeMakerTest, EachLayerPouredShowsInTheBowl) {
+    constexpr int kChangedPixelsAtLeast = 300;
+    CakeMaker* scene = start();
+    std::unique_ptr<engine::SdlRenderer> renderer =
+        engine::SdlRenderer::createHeadless(harness().winSize());
+    ASSERT_TRUE(renderer);
+    const struct {
+        const char* name;
+        SpriteField tapped;
+        SpriteField layer;
+    } steps[] = {
+        {"milk", &CakeMaker::milkBottle, &CakeMaker::bowlMilk},
+        {"flour", &CakeMaker::flourPacket, &CakeMaker::bowlFlour},
+        {"honey", &CakeMaker::honeyJar, &CakeMaker::bowlHoney},
+        {"first yolk", &CakeMaker::egg1, &CakeMaker::bowlYolk1},
+        {"second yolk", &CakeMaker::egg2, &CakeMaker::bowlYolk2},
+    };
+    engine::Node* root = engine::Director::shared().runningScene();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        tapOn(scene->*step.tapped);
+        harness().advance(5);
+        EXPECT_GE(
+            frame_difference::pixelsShownBy(*renderer, *root, *(scene->*step.layer),
+                                            *scene->background, scene->bowlBack->boundingBox()),
+            kChangedPixelsAtLeast);
+    }
+}
+
 class CakeMakerMixingTest : public CakeMakerTest {
 protected:
     // Plays the five first steps; the butter step is armed when it returns.
@@ -196,11 +228,17 @@ TEST_F(CakeMakerMixingTest, BackDuringMixingLeavesAtOnceAndCancelsTheAutomaticAd
     harness().pressBack();
     harness().advance(1.0);
     ASSERT_NE(shownLayer<GamesSelection>(), nullptr);
-    const std::size_t effectsAfterLeaving = effects().size();
+    // The dish selection asks its own question again when it waits; nothing else plays.
+    auto effectsOfTheCake = [this] {
+        std::size_t count = 0;
+        for (const std::string& path : effects()) count += path != "Sounds/select_dish.wav";
+        return count;
+    };
+    const std::size_t effectsAfterLeaving = effectsOfTheCake();
     harness().advance(10.0);
     EXPECT_NE(shownLayer<GamesSelection>(), nullptr);
     EXPECT_EQ(shownLayer<BakingScene>(), nullptr);
-    EXPECT_EQ(effects().size(), effectsAfterLeaving);
+    EXPECT_EQ(effectsOfTheCake(), effectsAfterLeaving);
 }
 
 }  // namespace

@@ -205,4 +205,31 @@ TEST_F(ParentalGateTest, GateWithoutCallBacksClosesQuietly) {
     EXPECT_FALSE(gateIsShown());
 }
 
+// The panel picture draws its border and a frame line 16 px inside its edge (3 px wide); the
+// keypad's tray and every key stand inside that line, never on the border.
+TEST_F(ParentalGateTest, TheKeypadStandsInsideThePanelsFrame) {
+    constexpr float kFrameLineInnerEdge = 17.5f;
+    PelkoParentalGateX* gate = openGate();
+    const engine::Size panel = gate->gateBackground->contentSize();
+    auto* firstKey = dynamic_cast<engine::Node*>(gate->keypadButtons->objectAtIndex(0));
+    ASSERT_NE(firstKey, nullptr);
+    engine::Node* tray = firstKey->parent()->parent();
+    ASSERT_EQ(tray->parent(), gate->gateBackground);
+    std::vector<std::pair<std::string, engine::Rect>> boxes = {{"tray", tray->boundingBox()}};
+    for (const engine::Node* key : {firstKey, static_cast<engine::Node*>(gate->cancelButton),
+                                    static_cast<engine::Node*>(gate->doneButton)}) {
+        const engine::Rect box = key->boundingBox();  // in the tray
+        boxes.emplace_back("key", engine::Rect(tray->boundingBox().origin.x + box.origin.x,
+                                               tray->boundingBox().origin.y + box.origin.y,
+                                               box.size.width, box.size.height));
+    }
+    for (const auto& [name, box] : boxes) {
+        SCOPED_TRACE(name);
+        EXPECT_GE(box.minX(), kFrameLineInnerEdge);
+        EXPECT_GE(box.minY(), kFrameLineInnerEdge);
+        EXPECT_LE(box.maxX(), panel.width - kFrameLineInnerEdge);
+        EXPECT_LE(box.maxY(), panel.height - kFrameLineInnerEdge);
+    }
+}
+
 }  // namespace

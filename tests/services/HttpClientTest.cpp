@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <any>
 #include <cctype>
+#include <chrono>
+#include <fstream>
+#include <future>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -27,6 +30,7 @@ using engine::HttpRequest;
 using engine::HttpResponse;
 using plumcrest::test::LocalHttpServer;
 using plumcrest::test::LogCapture;
+using plumcrest::test::TemporaryDirectory;
 
 namespace {
 
@@ -156,6 +160,7 @@ struct AnswerCase {
 TEST_F(HttpClientTest, ReportsEachKindOfAnswer) {
     const std::string cap = std::to_string(HttpClient::kMaxBodyBytes);
     const std::string overCap = std::to_string(HttpClient::kMaxBodyBytes + 1);
+    const std::string overCapText = "larger than " + cap + " bytes";
     const AnswerCase cases[] = {
         {"success", "/ok", true, 200, kOkBody, 0, nullptr},
         {"server error keeps its body", "/status500", false, 500, kErrorBody, 0, nullptr},
@@ -167,6 +172,9 @@ TEST_F(HttpClientTest, ReportsEachKindOfAnswer) {
          "larger than"},
         {"streamed body over the cap", "/big-streamed?n=" + overCap, false, 200, "", 0,
          "larger than"},
+        {"gzip body, decoded", "/gzip", true, 200, kOkBody, 0, nullptr},
+        // 64 KB on the wire: the cap counts the decoded bytes, so it is cut off there.
+        {"gzip bomb unpacking to 64 MiB", "/gzip-bomb", false, 200, "", 0, overCapText.c_str()},
     };
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,6 +210,38 @@ TEST_F(HttpClientTest, SendsHeaderLinesAsGiven) {
     // A blank value still sends the header (as an empty value) instead of dropping it.
     EXPECT_TRUE(has("Authorization:")) << outcome.body;
     EXPECT_TRUE(has("X-Spaced: a b  c")) << outcome.body;
+}
+
+TEST_F(HttpClientTest, AsksForGzipAndNamesTheUserAgentSet) {
+    const struct {
+        const char* name;
+        std::string userAgent;
+        std::vector<std::string> expected;  // lines that must be there
+        const char* absentPrefix;           // no line may start so
+    } cases[] = {
+        {"a user agent set",
+         "Plumcrest/1.0",
+         {"Accept-Encoding: gzip", "User-Agent: Plumcrest/1.0"},
+         nullptr},
+        {"none set: no User-Agent line", "", {"Accept-Encoding: gzip"}, "User-Agent:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        client().setUserAgent(c.userAgent);
+        Outcome outcome = fetch(url("/headers"));
+        client().setUserAgent("");
+        ASSERT_TRUE(outcome.succeed) << outcome.error;
+        std::vector<std::string> received;
+        std::istringstream lines(outcome.body);
+        for (std::string line; std::getline(lines, line);) received.push_back(line);
+        for (const std::string& line : c.expected)
+            EXPECT_NE(std::find(received.begin(), received.end(), line), received.end())
+                << line << " missing from\n"
+                << outcome.body;
+        if (c.absentPrefix) {
+            for (const std::string& line : received) EXPECT_NE(line.rfind(c.absentPrefix, 0), 0u);
+        }
+    }
 }
 
 TEST_F(HttpClientTest, ReportsTransportFailures) {
@@ -297,7 +337,7 @@ TEST_F(HttpClientTest, TransferTimeOutEndsATransferWhateverItsBytesDo) {
     EXPECT_NE(outcome.error.find("timed out"), std::string::npos) << outcome.error;
 }
 
-TEST_F(HttpClientTest, BodyProcessorRunsOffTheMainThreadOnCompletedTransfersOnly) {
+TEST_F(HttpClientTest, BodyProcessorRunsOffTheMainThreadOnCompletedTransfersWithTheStatus) {
     const std::thread::id mainThread = std::this_thread::get_id();
     std::vector<std::string> results;
     RefusingPort refusing;
@@ -305,11 +345,11 @@ TEST_F(HttpClientTest, BodyProcessorRunsOffTheMainThreadOnCompletedTransfersOnly
     for (const std::string& address : {url("/ok"), url("/status500"), refused}) {
         HttpRequest* request = HttpRequest::create();
         request->setUrl(address);
-        request->setBodyProcessor([mainThread](std::vector<char>& body) {
+        request->setBodyProcessor([mainThread](long responseCode, std::vector<char>& body) {
             std::string seen(body.begin(), body.end());
             body.clear();
             return std::string(std::this_thread::get_id() == mainThread ? "main:" : "worker:") +
-                   seen;
+                   std::to_string(responseCode) + ":" + seen;
         });
         request->setResponseCallback(nullptr, [&results](HttpClient*, HttpResponse* response) {
             const auto* text = std::any_cast<std::string>(&response->processed());
@@ -321,14 +361,14 @@ TEST_F(HttpClientTest, BodyProcessorRunsOffTheMainThreadOnCompletedTransfersOnly
         engine::MainThreadQueue::shared().drain();
     }
     EXPECT_EQ(results,
-              (std::vector<std::string>{std::string("worker:") + kOkBody + "|0",
-                                        std::string("worker:") + kErrorBody + "|0", "|0"}));
+              (std::vector<std::string>{std::string("worker:200:") + kOkBody + "|0",
+                                        std::string("worker:500:") + kErrorBody + "|0", "|0"}));
 }
 
-TEST_F(HttpClientTest, AJobRunsOnAWorkerAndReportsOnTheMainThread) {
+TEST_F(HttpClientTest, AFileJobRunsOnAWorkerAndReportsOnTheMainThread) {
     const std::thread::id mainThread = std::this_thread::get_id();
     std::vector<std::string> reports;
-    client().runOnWorker(
+    client().runOnFileWorker(
         [mainThread]() -> std::any { return std::this_thread::get_id() != mainThread; },
         [&reports, mainThread](std::any& offMain) {
             reports.push_back(std::string(std::any_cast<bool>(offMain) ? "worker" : "main") +
@@ -350,6 +390,46 @@ TEST_F(HttpClientTest, HeaderLinesHoldingCrOrLfAreNotSent) {
     EXPECT_NE(outcome.body.find("GIK:key"), std::string::npos) << outcome.body;
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].find("t0ken"), std::string::npos) << "the value may be a secret";
+}
+
+// Every transfer worker stalled, and more transfers queued behind them: a file job posted
+// then still runs at once (it has a worker of its own), and one posted just before the
+// shutdown runs before shutdown() returns, while the transfers end unstarted.
+TEST_F(HttpClientTest, FileJobsNeverWaitBehindTransfersAndRunBeforeShutdownReturns) {
+    constexpr double kLandsWithinSeconds = 1;
+    std::vector<Outcome> stalled(HttpClient::kWorkerThreads + 2);
+    for (std::size_t i = 0; i < stalled.size(); ++i)
+        send(url("/stall?id=file" + std::to_string(i)), stalled[i]);
+    for (int seen = 0; seen < HttpClient::kWorkerThreads;) {
+        const std::string line = server_->readLine();
+        ASSERT_FALSE(line.empty()) << "the test server exited";
+        seen += line.rfind("STALLED file", 0) == 0;
+    }
+    std::promise<void> ran;
+    std::future<void> landed = ran.get_future();
+    client().runOnFileWorker(
+        [&ran]() -> std::any {
+            ran.set_value();
+            return {};
+        },
+        {});
+    EXPECT_EQ(landed.wait_for(std::chrono::duration<double>(kLandsWithinSeconds)),
+              std::future_status::ready)
+        << "the file job waits behind the stalled transfers";
+
+    TemporaryDirectory folder;
+    const std::string written = folder.file("written.txt");
+    client().runOnFileWorker(
+        [written]() -> std::any {
+            std::ofstream(written) << "on disk";
+            return {};
+        },
+        {});
+    client().shutdown();
+    EXPECT_EQ(plumcrest::test::readWholeFile(written), "on disk")
+        << "a file job queued at the stop was dropped";
+    engine::MainThreadQueue::shared().drain();
+    for (const Outcome& outcome : stalled) EXPECT_EQ(outcome.handlerRuns, 0);
 }
 
 TEST_F(HttpClientTest, ShutdownAbortsTheRunningTransferAndDropsItsHandler) {

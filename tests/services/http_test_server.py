@@ -14,16 +14,26 @@ Routes:
   /big-streamed?n=N   200 without Content-Length (ends at close), N bytes
   /stall?id=X         200 announcing 1000 bytes, sends 10, prints "STALLED X" on
                       standard output, then waits for the client to leave
+  /gzip               200, the short text body gzip-compressed (Content-Encoding: gzip)
+  /gzip-bomb          200, 64 KB of gzip that unpacks to 64 MiB of zero bytes
 """
 import socket
 import socketserver
 import sys
 import threading
 import urllib.parse
+import zlib
 
 OK_BODY = b"plumcrest ok"
 ERROR_BODY = b'{"error":"server fault"}'
 CHUNK_BYTES = 64 * 1024
+BOMB_BYTES = 64 * 1024 * 1024
+OUTPUT_LOCK = threading.Lock()
+
+
+def gzipped(chunks):
+    packer = zlib.compressobj(9, zlib.DEFLATED, 16 + zlib.MAX_WBITS)  # gzip framing
+    return b"".join(packer.compress(chunk) for chunk in chunks) + packer.flush()
 
 
 def head(status, reason, headers):
@@ -77,9 +87,18 @@ class Handler(socketserver.BaseRequestHandler):
             total = int(query["n"][0])
             self.request.sendall(head(200, "OK", [("Connection", "close")]))
             self.stream(total)
+        elif path == "/gzip":
+            self.send_body(200, "OK", gzipped([OK_BODY]), [("Content-Encoding", "gzip")])
+        elif path == "/gzip-bomb":
+            body = gzipped(bytes(CHUNK_BYTES) for _ in range(BOMB_BYTES // CHUNK_BYTES))
+            self.send_body(200, "OK", body, [("Content-Encoding", "gzip")])
         elif path == "/stall":
             self.request.sendall(head(200, "OK", [("Content-Length", 1000)]) + b"z" * 10)
-            print(f"STALLED {query.get('id', [''])[0]}", flush=True)
+            # One write under a lock: stalls reported at once from several threads would
+            # otherwise interleave their texts and newlines.
+            with OUTPUT_LOCK:
+                sys.stdout.write(f"STALLED {query.get('id', [''])[0]}\n")
+                sys.stdout.flush()
             while self.request.recv(4096):
                 pass
         else:

@@ -27,7 +27,13 @@ exists, else a generated 64x64 RGBA PNG. Fault modes (one per run):
   cut             the connection is closed halfway through the body
   huge            a body over the client's 4 MiB cap
   icons-404       every icon is 404
+  icons-404-png   every icon is 404 with a picture as its body (an error_page picture)
+  icons-500-png   every icon is 500 with a picture as its body
   icons-not-png   every icon is text served as image/png
+  icons-large     every icon is a 1024x1024 picture, the size of a store icon
+  trickle-icons   every icon one byte every --trickle-seconds
+  gzip            the answer gzip-compressed (Content-Encoding: gzip), asked for or not
+  gzip-bomb       a gzip answer of a quarter of a megabyte that unpacks to 256 MiB
   icon-bomb       the first game's icon is a small PNG declaring 16000x16000 pixels
   huge-answer     3000 network entries in "at_launch" and 3000 promoted games, in
                   descending priority (a worst case for a quadratic sort), under the cap
@@ -59,10 +65,13 @@ ICON_SIDE_PIXELS = 64
 SLOW_PIECES = 4
 BOMB_SIDE_PIXELS = 16000
 HUGE_ENTRIES = 3000
+LARGE_ICON_SIDE_PIXELS = 1024
+GZIP_BOMB_BYTES = 256 * 1024 * 1024
 FAULTS = ("none", "status500", "not-json", "root-array", "no-placements", "bad-network",
           "no-crosspromo", "empty-details", "slow", "never", "cut", "huge", "icons-404",
-          "icons-not-png", "icon-bomb", "huge-answer", "trickle", "trickle-icon",
-          "redirect-host")
+          "icons-404-png", "icons-500-png", "icons-not-png", "icons-large", "trickle-icons",
+          "icon-bomb", "huge-answer", "trickle", "trickle-icon", "redirect-host", "gzip",
+          "gzip-bomb")
 
 BUILT_IN_GAMES = [  # priority, name, icon file, package
     (2, "Mossy Farm", "cpx_icon_mossyfarm.png", "com.pelkoapps.mossyfarm"),
@@ -156,6 +165,53 @@ def generated_icon(name):
             png_chunk(b"IDAT", zlib.compress(bytes(rows))) + png_chunk(b"IEND", b""))
 
 
+_large_icons = {}
+
+
+def large_icon(name):
+    """A LARGE_ICON_SIDE_PIXELS square RGB PNG of the name: diagonal bands in its colour over
+    a fine checker, so that it compresses about as badly as a drawn store icon. Made once
+    per name."""
+    if name not in _large_icons:
+        seed = zlib.crc32(name.encode())
+        colour = bytes((seed & 0xFF, (seed >> 8) & 0xFF, (seed >> 16) & 0xFF))
+        side = LARGE_ICON_SIDE_PIXELS
+        rows = bytearray()
+        for y in range(side):
+            rows.append(0)  # filter: none
+            row = bytearray()
+            for x in range(side):
+                if ((x + y) // 32) % 2:
+                    row += colour
+                else:
+                    shade = 255 if (x ^ y) & 1 else (x * 7 + y * 13) & 0xFF
+                    row += bytes((shade, shade, shade))
+            rows += row
+        header = struct.pack(">IIBBBBB", side, side, 8, 2, 0, 0, 0)
+        _large_icons[name] = (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) +
+                              png_chunk(b"IDAT", zlib.compress(bytes(rows), 6)) +
+                              png_chunk(b"IEND", b""))
+    return _large_icons[name]
+
+
+_gzip_bomb = []
+
+
+def gzip_bomb():
+    """GZIP_BOMB_BYTES of spaces, gzip-compressed: some 250 KB. Made once."""
+    if not _gzip_bomb:
+        packer = zlib.compressobj(9, zlib.DEFLATED, 16 + zlib.MAX_WBITS)  # gzip framing
+        block = b" " * (1024 * 1024)
+        data = b"".join(packer.compress(block) for _ in range(GZIP_BOMB_BYTES // len(block)))
+        _gzip_bomb.append(data + packer.flush())
+    return _gzip_bomb[0]
+
+
+def gzipped(body):
+    packer = zlib.compressobj(6, zlib.DEFLATED, 16 + zlib.MAX_WBITS)
+    return packer.compress(body) + packer.flush()
+
+
 _bomb = []
 
 
@@ -196,7 +252,7 @@ PREFLIGHT_MAX_AGE_SECONDS = 600
 
 
 def head(status, reason, headers):
-    lines = [f"HTTP/1.1 {status} {reason}"] + [f"{k}: {v}" for k, v in headers + CORS_HEADERS]
+    lines = [f"HTTP/1.1 {status} {reason}"] + [f"{k}: {v}" for k, v in [*headers, *CORS_HEADERS]]
     return ("\r\n".join(lines) + "\r\n\r\n").encode("latin-1")
 
 
@@ -235,9 +291,9 @@ class Handler(socketserver.BaseRequestHandler):
             headers.append(("Access-Control-Allow-Headers", asked))
         self.request.sendall(head(204, "No Content", headers))
 
-    def send_body(self, status, reason, body, content_type="application/json"):
+    def send_body(self, status, reason, body, content_type="application/json", extra=()):
         headers = [("Content-Type", content_type), ("Content-Length", len(body)),
-                   ("Connection", "close")]
+                   ("Connection", "close"), *extra]
         self.request.sendall(head(status, reason, headers) + body)
 
     def trickle_body(self, body, content_type):
@@ -257,8 +313,18 @@ class Handler(socketserver.BaseRequestHandler):
         if path == SIGNED_IN_PATH or path.startswith(KEY_PATH_PREFIX):
             self.answer_configuration(fault, path)
         elif path.startswith(ICON_PATH_PREFIX):
+            name = path[len(ICON_PATH_PREFIX):]
             if fault == "icons-404":
                 self.send_body(404, "Not Found", b"no such icon", "text/plain")
+            elif fault == "icons-404-png":
+                self.send_body(404, "Not Found", generated_icon("not found"), "image/png")
+            elif fault == "icons-500-png":
+                self.send_body(500, "Internal Server Error", generated_icon("error"),
+                               "image/png")
+            elif fault == "icons-large":
+                self.send_body(200, "OK", large_icon(name), "image/png")
+            elif fault == "trickle-icons":
+                self.trickle_body(icon_bytes(name), "image/png")
             elif fault == "icons-not-png":
                 self.send_body(200, "OK", b"this is not a picture", "image/png")
             elif fault == "icon-bomb" and self.is_first_icon(path):
@@ -266,7 +332,7 @@ class Handler(socketserver.BaseRequestHandler):
             elif fault == "trickle-icon" and self.is_first_icon(path):
                 self.trickle_body(icon_bytes(path[len(ICON_PATH_PREFIX):]), "image/png")
             else:
-                self.send_body(200, "OK", icon_bytes(path[len(ICON_PATH_PREFIX):]), "image/png")
+                self.send_body(200, "OK", icon_bytes(name), "image/png")
         else:
             self.send_body(404, "Not Found", b"no such route", "text/plain")
 
@@ -282,6 +348,9 @@ class Handler(socketserver.BaseRequestHandler):
             self.trickle_body(body, "application/json")
         elif fault == "status500":
             self.send_body(500, "Internal Server Error", body)
+        elif fault in ("gzip", "gzip-bomb"):
+            packed = gzipped(body) if fault == "gzip" else gzip_bomb()
+            self.send_body(200, "OK", packed, extra=[("Content-Encoding", "gzip")])
         elif fault == "never":
             while self.request.recv(4096):
                 pass  # until the client leaves
@@ -339,6 +408,8 @@ def main():
                    else json.dumps(built_in_answer(), indent=2))
     if options.fault == "icon-bomb":
         bomb_icon()  # made before the port is announced, so no client waits on it
+    if options.fault == "gzip-bomb":
+        gzip_bomb()
     server = Server(options.port, answer_text, options.fault, options.record,
                     options.delay_seconds, options.trickle_seconds)
     print(f"PORT {server.server_address[1]}", flush=True)
