@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/FileReplaceHook.h"
+
 namespace engine {
 namespace {
 
@@ -146,6 +148,7 @@ ReplaceOutcome writeTemporaryAndRename(const std::string& path, const std::strin
         return ReplaceOutcome::NotWritten;
     }
     syncDirectoryOf(path);
+    afterFileReplaced(path);
     return ReplaceOutcome::Replaced;
 }
 
