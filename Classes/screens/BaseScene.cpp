@@ -170,6 +170,13 @@ void BaseScene::answerTouch() {
     SoundManager::sharedSoundManager()->playTouch();
 }
 
+void BaseScene::answerMissedDrop() {
+    const double now = engine::Director::shared().totalSeconds();
+    if (now - lastSoftAnswerSeconds_ < kSoftAnswerGapSeconds) return;
+    lastSoftAnswerSeconds_ = now;
+    SoundManager::sharedSoundManager()->playSoftNo();
+}
+
 void BaseScene::answerButtonStep() {
     idleHint_.restart();
     SoundManager::sharedSoundManager()->playTouch();
