@@ -118,9 +118,10 @@ void CakeDecoration::addIngredients() {
     background->addChild(chocolateBottle, 0);
 
     showArrow(kArrowX, kArrowY);
-    // The bottle does not pulse; only an idle hint makes it.
+    // The bottle does not pulse; only an idle hint makes it. The prompt is spoken once the
+    // scene has slid in (onEnterTransitionDidFinish), not under the slide.
     awaitItem(chocolateBottle, kHintPulseLowScale);
-    speakPrompt(&SoundManager::cake_decorate);
+    rememberPrompt(&SoundManager::cake_decorate);
 
     for (const engine::Point at :
          {onBackground(kPlate1X, kPlate1Y), onBackground(kPlate2X, kPlate2Y)}) {
@@ -151,6 +152,11 @@ void CakeDecoration::addIngredients() {
         const Candy* candy = game->candiesData->at<Candy>(i);
         addToTray(candySprites.get(), candy->getInGameImageName(), candy->getTrayPosition());
     }
+}
+
+void CakeDecoration::onEnterTransitionDidFinish() {
+    BaseScene::onEnterTransitionDidFinish();
+    if (activeItem == chocolateBottle) speakPrompt(&SoundManager::cake_decorate);
 }
 
 engine::Point CakeDecoration::onTray(engine::Point fractions) const {

@@ -22,6 +22,8 @@ public:
     void addIngredients();
     // One second after set-up: touch on (it already is), nothing else.
     void StartupCallBack();
+    // On screen on its own: the prompt is spoken.
+    void onEnterTransitionDidFinish() override;
 
     // The bottle tap and the fruit and candy drags.
     void touchesBegan(const engine::TouchSet& touches) override;

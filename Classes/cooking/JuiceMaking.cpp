@@ -313,8 +313,12 @@ void JuiceMaking::enableTouch() {
 // The ice tap sets the button's step while the ice is still falling; the step is armed, and
 // the button takes a press, only once the ice is in and touch is back on. A press during
 // the drop would start the machine under the falling ice and bring the hint back after it.
+// A refused press gets the soft answer: the button took the touch, so no other answer hears it.
 void JuiceMaking::onMachineBtnClicked() {
-    if (isMachineRunning || step != kButtonStep || !isTouchEnabled()) return;
+    if (isMachineRunning || step != kButtonStep || !isTouchEnabled()) {
+        answerButtonSoftly(machineButton);
+        return;
+    }
     answerButtonStep();
     SoundManager::sharedSoundManager()->play_grinderCake();
     hideArrow();

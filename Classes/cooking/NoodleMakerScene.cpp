@@ -60,7 +60,9 @@ constexpr float kSaladInPotScale = 0.6f;
 constexpr double kShakerTiltX = 0.15, kShakerSweepEndX = 0.35, kShakerTiltY = 0.65;
 constexpr double kParticlesStartX = 0.2, kParticlesEndX = 0.4, kParticlesY = 0.615;
 constexpr double kForkStirX = 0.25;
-constexpr double kSaladArrowX = 0.63, kSaladArrowY = 0.35;
+// The arrow's tip just above the plate's rim and the salad on it (its tip lies 40 points
+// below its place): higher, it pointed into the empty cup behind.
+constexpr double kSaladArrowX = 0.63, kSaladArrowY = 0.23;
 constexpr double kPepperArrowX = 0.72, kSaltArrowX = 0.83, kShakerArrowY = 0.5;
 constexpr double kForkArrowX = 0.3, kForkArrowY = 0.5;
 constexpr double kStirBandMinX = 0.22, kStirBandMaxX = 0.42;  // exclusive ends
@@ -221,7 +223,7 @@ void NoodleMakerScene::touchesBegan(const engine::TouchSet& touches) {
             step = kSaladStep;
             return;
         case kSaladStep:
-            if (!saladPiece->boundingBox().containsPoint(p)) return;
+            if (!isOnSaladPlate(p)) return;
             takeStep(
                 saladPlate, saladPiece,
                 engine::Sequence::create({
@@ -255,6 +257,17 @@ void NoodleMakerScene::touchesBegan(const engine::TouchSet& touches) {
         default:
             return;
     }
+}
+
+bool NoodleMakerScene::isOnSaladPlate(engine::Point onBackgroundPoint) const {
+    if (saladPlate->boundingBox().containsPoint(onBackgroundPoint)) return true;
+    if (saladPiece->boundingBox().containsPoint(onBackgroundPoint)) return true;
+    const engine::Point onPlate =
+        saladPlate->convertToNodeSpace(background->convertToWorldSpace(onBackgroundPoint));
+    for (const engine::Node* salad : saladPlate->children()) {
+        if (salad->boundingBox().containsPoint(onPlate)) return true;
+    }
+    return false;
 }
 
 void NoodleMakerScene::takeShakerStep(engine::Sprite* shaker, engine::Sprite* shadow,
@@ -309,7 +322,9 @@ void NoodleMakerScene::onNoodelAdded() {
     startShimmer(noodleWater);
     bowlWater->stopAllActions();
     bowlWater->runAction(engine::FadeOut::create(kClearWaterFadeOutSeconds));
-    armItem(saladPiece, kPulseLowScale, 1.0f, saladPlate);
+    // The plate pulses and everything on it is salad to a child: the plate is what the
+    // step waits for, and a tap on it, its lettuce and tomato or the loose piece takes it.
+    armItem(saladPlate, kPulseLowScale);
     showArrow(kSaladArrowX, kSaladArrowY);
     speakPrompt(&SoundManager::noodle_add_salad);
 }

@@ -72,6 +72,9 @@ protected:
 private:
     // Touch point of the first touch of the set, in the background's space.
     engine::Point touchPoint(const engine::TouchSet& touches) const;
+    // Whether the point (in the background's space) lies on the salad plate, on the salad
+    // lying on it, or on the loose piece beside it.
+    bool isOnSaladPlate(engine::Point onBackgroundPoint) const;
     void startShimmer(engine::Node* water);
     void takeShakerStep(engine::Sprite* shaker, engine::Sprite* shadow, double homeXFraction,
                         void (NoodleMakerScene::*addParticles)(),

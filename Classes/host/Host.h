@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Host {
 public:
@@ -37,6 +38,9 @@ public:
     virtual void autoRateApp(const std::string& /*text*/) {}
     // The host decides where and how the picture is stored; only the name goes to it.
     virtual void saveScreenshotToGallery(const std::string& /*name*/) {}
+    // The pictures the host has saved under that name, newest first, as paths the game can
+    // read; none when it keeps no gallery.
+    virtual std::vector<std::string> savedScreenshots(const std::string& /*name*/) { return {}; }
     virtual void viralShare(const std::string& /*first*/, const std::string& /*second*/,
                             const std::string& /*third*/) {}
     virtual void viralNewsletter() {}

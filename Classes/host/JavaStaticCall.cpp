@@ -36,15 +36,10 @@ bool JavaStaticCall::clearThrownException(JNIEnv* env, const char* method) {
     return true;
 }
 
-std::optional<std::string> JavaStaticCall::callString(const char* classPath, const char* method,
-                                                      const char* signature) {
-    engine::JniMethodInfo info;
-    if (!engine::jni::getStaticMethodInfo(info, classPath, method, signature)) return {};
-    auto text = static_cast<jstring>(info.env->CallStaticObjectMethod(info.classID, info.methodID));
-    const bool threw = clearThrownException(info.env, method);
-    info.env->DeleteLocalRef(info.classID);
-    if (threw || !text) return {};
-    std::string utf8 = engine::jni::toStdString(info.env, text);
-    info.env->DeleteLocalRef(text);
+std::optional<std::string> JavaStaticCall::toStdString(jobject text) {
+    JNIEnv* env = engine::jni::environment();
+    if (!text || !env) return {};
+    std::string utf8 = engine::jni::toStdString(env, static_cast<jstring>(text));
+    env->DeleteLocalRef(text);
     return utf8;
 }

@@ -58,10 +58,22 @@ public:
             arguments...);
     }
 
-    // A method without arguments returning a Java string; empty when the method is
-    // missing or returned null.
+    // A method returning a Java string; empty when the method is missing, threw or
+    // returned null.
+    template <typename... Arguments>
     static std::optional<std::string> callString(const char* classPath, const char* method,
-                                                 const char* signature);
+                                                 const char* signature,
+                                                 const Arguments&... arguments) {
+        // Read only once the call has checked for an exception: a pending one makes every
+        // other JNI call undefined.
+        const jobject text = call(
+            classPath, method, signature, static_cast<jobject>(nullptr),
+            [](JNIEnv* env, jclass type, jmethodID id, const jvalue* values) {
+                return env->CallStaticObjectMethodA(type, id, values);
+            },
+            arguments...);
+        return toStdString(text);
+    }
 
 private:
     struct JavaArgument {
@@ -74,6 +86,8 @@ private:
     static JavaArgument toJava(JNIEnv* env, const char* text);
     static JavaArgument toJava(JNIEnv*, jint number);
     static JavaArgument toJava(JNIEnv*, jlong number);
+    // The text of a returned Java string, deleting its reference; none for null.
+    static std::optional<std::string> toStdString(jobject text);
     // Logs and clears an exception the Java method threw; true when there was one.
     static bool clearThrownException(JNIEnv* env, const char* method);
 

@@ -2,6 +2,8 @@
 // default backend; the ad networks are in JniHostAds.cpp.
 #include "host/JniHost.h"
 
+#include <sstream>
+
 #include "host/JavaStaticCall.h"
 
 namespace {
@@ -41,6 +43,20 @@ void JniHost::autoRateApp(const std::string& text) {
 
 void JniHost::saveScreenshotToGallery(const std::string& name) {
     JavaStaticCall::callVoid(kAds, "saveScreenshotToGallery", "(Ljava/lang/String;)V", name);
+}
+
+// One path a line: a text crosses JNI as one string, and a path the host gives holds no
+// line break (it names files only as it saves them).
+std::vector<std::string> JniHost::savedScreenshots(const std::string& name) {
+    const std::optional<std::string> lines = JavaStaticCall::callString(
+        kAds, "getSavedScreenshots", "(Ljava/lang/String;)Ljava/lang/String;", name);
+    std::vector<std::string> paths;
+    if (!lines) return paths;
+    std::istringstream text(*lines);
+    for (std::string path; std::getline(text, path);) {
+        if (!path.empty()) paths.push_back(path);
+    }
+    return paths;
 }
 
 void JniHost::viralShare(const std::string& first, const std::string& second,

@@ -22,6 +22,7 @@ public:
     void PN_setupLocalNotifications(const std::string& first, const std::string& second,
                                     int number) override;
     int networkStatus() override;
+    std::vector<std::string> savedScreenshots(const std::string& name) override;
     bool isApplicationInstalled(const std::string& packageName) override;
     void openURL(const std::string& url) override;
     void GC_login() override;

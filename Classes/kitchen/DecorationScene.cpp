@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameManager.h"
+#include "engine/core/TouchDispatcher.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transitions.h"
 #include "engine/platform/Arc4Random.h"
@@ -164,6 +165,7 @@ void DecorationScene::setContents() {
     setNavButtons(true);
     addDefaultBGEWlements();
     scheduleOnce(&DecorationScene::startupCallBAck, kStartupPromptDelaySeconds);
+    schedule(&DecorationScene::tickPromptHint);
 }
 
 void DecorationScene::addButtons() {
@@ -220,6 +222,31 @@ void DecorationScene::showPlayerChoices() {
 
 void DecorationScene::startupCallBAck() {
     SoundManager::sharedSoundManager()->select_kitchens_deco();
+    promptHint_.restart();
+}
+
+void DecorationScene::tickPromptHint(float deltaSeconds) {
+    // A finger on the screen is the child choosing (tapping, scrolling the picker): the
+    // wait starts again, as it does with every choice and every picker opened.
+    engine::Director& director = engine::Director::shared();
+    const bool waiting = parent() && parent() == director.runningScene() &&
+                         director.touchDispatcher().activeTouchCount() == 0;
+    if (!promptHint_.isDue(deltaSeconds, waiting)) return;
+    SoundManager* sounds = SoundManager::sharedSoundManager();
+    if (isPickerOpen() && pickerPrompt_) {
+        (sounds->*pickerPrompt_)();
+    } else {
+        sounds->kitchen_pick_button();
+    }
+}
+
+bool DecorationScene::isPickerOpen() const {
+    // The picker removes itself when it closes, so the weak pointer is only compared with
+    // our children, never followed, until it is found among them.
+    for (const engine::Node* child : children()) {
+        if (child == pickerLayer) return true;
+    }
+    return false;
 }
 
 void DecorationScene::openPicker(Slot slot) {
@@ -252,6 +279,8 @@ void DecorationScene::openPicker(Slot slot) {
     pickerLayer = picker;
     addChild(picker, kPickerZ);
     (SoundManager::sharedSoundManager()->*table.prompt)();
+    pickerPrompt_ = table.prompt;
+    promptHint_.restart();
 }
 
 void DecorationScene::onCupboardButtonCliked(BaseItem*) {
@@ -378,11 +407,7 @@ void DecorationScene::playRandomSound() {
 }
 
 TouchTarget DecorationScene::waitingFor() const {
-    // The picker removes itself when it closes, so the weak pointer is only compared with
-    // our children, never followed, until it is found among them.
-    for (const engine::Node* child : children()) {
-        if (child == pickerLayer) return pickerLayer->waitingFor();
-    }
+    if (isPickerOpen()) return pickerLayer->waitingFor();
     const Player* player = gameManager()->player.get();
     const bool chosen[kSlotCount] = {
         player->selectedCupboard != nullptr,  player->selectedFrame != nullptr,

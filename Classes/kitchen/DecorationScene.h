@@ -28,7 +28,9 @@ public:
     void setContents();
     void addButtons();
     void addDefaultBGEWlements();
-    // Plays the kitchen prompt, once, a second after the scene is built.
+    // Plays the kitchen prompt, once, a second after the scene is built; from then on every
+    // IdleHint::kWaitSeconds without a touch bring a prompt again (the open picker's, or the
+    // one that asks for a button).
     void startupCallBAck();
 
     // Category buttons: open the picker of the slot's catalogue (the sender is not used).
@@ -90,4 +92,10 @@ private:
     static BaseItem* chosenFor(Slot slot);
     engine::Point positionFor(Slot slot, const engine::Sprite* piece) const;
     engine::Point fraction(float xFraction, float yFraction) const;
+    // Whether the picker opened last is still among this layer's children.
+    bool isPickerOpen() const;
+    void tickPromptHint(float deltaSeconds);
+
+    IdleHint promptHint_;
+    unsigned (SoundManager::*pickerPrompt_)() = nullptr;  // the open picker's prompt
 };

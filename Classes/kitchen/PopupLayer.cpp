@@ -83,6 +83,11 @@ bool PopupLayer::init() {
     winSize = engine::Director::shared().winSize();
     setBackground();
     setScrollView();
+    setTouchMode(engine::TouchMode::OneByOne);
+    setTouchPriority(kBlockerTouchPriority);
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+    setOwnMenusEnabled(false);
     return true;
 }
 
@@ -95,9 +100,10 @@ void PopupLayer::setBackground() {
     closeButton = engine::MenuItemImage::create(kCrossImage, kCrossImage, this,
                                                 &PopupLayer::removeFromParentWithAnimation);
     closeButton->setPosition(kCrossXFraction * panel.width, kCrossYFraction * panel.height);
-    engine::Menu* crossMenu = engine::Menu::create({closeButton});
-    crossMenu->setPosition(0, 0);
-    gridBackground->addChild(crossMenu, kCrossMenuZ);
+    crossMenu_ = engine::Menu::create({closeButton});
+    crossMenu_->setPosition(0, 0);
+    crossMenu_->setHandlerPriority(kMenuTouchPriority);
+    gridBackground->addChild(crossMenu_, kCrossMenuZ);
 
     gridBackground->setScaleY(kPanelScaleY);
 }
@@ -106,6 +112,7 @@ void PopupLayer::setScrollView() {
     const engine::Size panel = gridBackground->contentSize();
     scrollView = engine::ScrollView::create(
         engine::Size(kViewWidthFraction * panel.width, kViewHeightFraction * panel.height));
+    scrollView->setTouchPriority(kScrollTouchPriority);
     scrollView->setPosition(GameManager::getWidthAdjustedPoint(kViewDesignX),
                             GameManager::getHeightAdjustedPoint(kViewDesignY));
     scrollView->updateInset();
@@ -169,6 +176,9 @@ void PopupLayer::populateScrollView() {
     }
 
     engine::Menu* grid = engine::Menu::createWithArray(itemButtons.get());
+    gridMenu_ = grid;
+    grid->setHandlerPriority(kMenuTouchPriority);
+    grid->setEnabled(settled_);
     grid->setPosition(static_cast<float>(cellWidth / 2), static_cast<float>(cellHeight / 2));
     scrollView->addChild(grid, kGridMenuZ);
     fitContentToGrid(grid);
@@ -200,9 +210,34 @@ void PopupLayer::onEnter() {
     engine::Layer::onEnter();
     populateScrollView();
     setPosition(0, winSize.height);
-    runAction(engine::EaseElasticOut::create(
-        engine::MoveBy::create(kDropSeconds, engine::Point(0, -contentSize().height)),
-        kDropElasticPeriod));
+    // The elastic drop overshoots below its place and back: a box passes over the
+    // kitchen's buttons and the bare wall on the way, where a tap meant for them would
+    // land on it. So nothing of the picker takes taps before it has landed.
+    runAction(engine::Sequence::create({
+        engine::EaseElasticOut::create(
+            engine::MoveBy::create(kDropSeconds, engine::Point(0, -contentSize().height)),
+            kDropElasticPeriod),
+        engine::CallFunc::create(this, &PopupLayer::onSettled),
+    }));
+}
+
+void PopupLayer::onSettled() {
+    if (closing_) return;
+    settled_ = true;
+    setOwnMenusEnabled(true);
+}
+
+void PopupLayer::setOwnMenusEnabled(bool enabled) {
+    if (crossMenu_) crossMenu_->setEnabled(enabled);
+    if (gridMenu_) gridMenu_->setEnabled(enabled);
+}
+
+bool PopupLayer::touchBegan(engine::Touch*) {
+    return true;
+}
+
+void PopupLayer::keyBackClicked() {
+    if (!closing_) removeFromParentWithAnimation(nullptr);
 }
 
 bool PopupLayer::isBoxInView(const engine::MenuItem* box) const {
@@ -221,7 +256,7 @@ bool PopupLayer::isBoxInView(const engine::MenuItem* box) const {
 }
 
 TouchTarget PopupLayer::waitingFor() const {
-    if (numberOfRunningActions() > 0) return {};
+    if (!settled_) return {};
     if (itemButtons) {
         for (const auto& object : *itemButtons) {
             const auto* box = dynamic_cast<const engine::MenuItem*>(object.get());
@@ -233,7 +268,8 @@ TouchTarget PopupLayer::waitingFor() const {
 }
 
 void PopupLayer::menuItemCallback(engine::MenuItem* sender) {
-    if (!isBoxInView(sender)) return;
+    if (!settled_ || closing_ || !isBoxInView(sender)) return;
+    closing_ = true;
     enableCurrentMenu(true);
 
     const long index = itemButtons->indexOfObject(sender);
@@ -244,6 +280,13 @@ void PopupLayer::menuItemCallback(engine::MenuItem* sender) {
 }
 
 void PopupLayer::removeFromParentWithAnimation(engine::MenuItem*) {
+    // The back key may close the picker while it still drops in: its drop stops here.
+    stopAllActions();
+    closing_ = true;
+    settled_ = false;
+    setOwnMenusEnabled(false);
+    setTouchEnabled(false);
+    setKeypadEnabled(false);
     enableCurrentMenu(true);
     runAction(engine::Sequence::create({
         engine::EaseElasticOut::create(

@@ -1,6 +1,8 @@
 // The item picker: a full-window layer that drops in from above and shows the records of
 // one catalogue array as a scrolling grid of boxes, three to a row. A tap on a box hands
-// its record to the caller and closes the picker at once; the cross flies it out.
+// its record to the caller and closes the picker at once; the cross (or the device back
+// key) flies it out. It is modal: while shown, no touch reaches anything beneath it, and
+// its boxes and cross take taps only once it has settled, never while it moves.
 #pragma once
 
 #include <functional>
@@ -35,7 +37,16 @@ public:
     static PopupLayer* create();
     static PopupLayer* layer() { return create(); }
 
+    // Below the picker's own scroll view and menus, above every other menu of a scene.
+    static constexpr int kScrollTouchPriority = engine::Menu::kDefaultTouchPriority - 4;
+    static constexpr int kMenuTouchPriority = engine::Menu::kDefaultTouchPriority - 3;
+    static constexpr int kBlockerTouchPriority = engine::Menu::kDefaultTouchPriority - 2;
+
     void onEnter() override;
+    // Every touch its menus and scroll view leave is taken here, so none reaches the scene.
+    bool touchBegan(engine::Touch* touch) override;
+    // The device back key closes the picker as the cross does.
+    void keyBackClicked() override;
     // Leaves the parent at once, with cleanup.
     void removeFromParent() override;
     bool init() override;
@@ -44,8 +55,11 @@ public:
     void populateScrollView();
     // Call-back of every grid box.
     void menuItemCallback(engine::MenuItem* sender);
-    // Call-back of the cross: a short fly-up, then removal.
+    // Call-back of the cross: a short fly-up, then removal. The scene beneath takes touches
+    // again from now on.
     void removeFromParentWithAnimation(engine::MenuItem* sender);
+    // The drop-in has landed: boxes and cross take taps from now until the picker closes.
+    bool isSettled() const { return settled_; }
     // The first box in view, or the cross when the grid shows none; nothing while the
     // picker drops in or flies out.
     TouchTarget waitingFor() const;
@@ -68,9 +82,17 @@ private:
     // How much the item picture is scaled inside its box, by the record's category.
     static float itemScaleFor(const BaseItem* item);
     static void enableCurrentMenu(bool enabled);
+    void onSettled();
+    // The picker's menus (cross and grid) take taps only while it has settled.
+    void setOwnMenusEnabled(bool enabled);
     // Makes the scroll content as tall as the grid's rows (at least the view), keeping
     // the rows top-aligned, so the grid can never be scrolled out of sight.
     void fitContentToGrid(engine::Menu* grid);
     // Whether any part of the box is inside the scroll view's window onto the grid.
     bool isBoxInView(const engine::MenuItem* box) const;
+
+    engine::Menu* crossMenu_ = nullptr;  // weak: a child of the panel
+    engine::Menu* gridMenu_ = nullptr;   // weak: a child of the scroll view
+    bool settled_ = false;
+    bool closing_ = false;
 };

@@ -39,6 +39,10 @@ void ConsentHoldHost::saveScreenshotToGallery(const std::string& name) {
     inner_.saveScreenshotToGallery(name);
 }
 
+std::vector<std::string> ConsentHoldHost::savedScreenshots(const std::string& name) {
+    return inner_.savedScreenshots(name);
+}
+
 void ConsentHoldHost::viralShare(const std::string& first, const std::string& second,
                                  const std::string& third) {
     inner_.viralShare(first, second, third);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/Host.h"
 
@@ -23,6 +24,7 @@ public:
     void rateApp(const std::string& text) override;
     void autoRateApp(const std::string& text) override;
     void saveScreenshotToGallery(const std::string& name) override;
+    std::vector<std::string> savedScreenshots(const std::string& name) override;
     void viralShare(const std::string& first, const std::string& second,
                     const std::string& third) override;
     void viralNewsletter() override;

@@ -88,7 +88,6 @@ constexpr double kFrameFadeInSeconds = 1.0;
 constexpr float kFrameStartScale = 2.0f;
 
 // --- Photo ---------------------------------------------------------------------------------
-constexpr const char* kScreenshotName = "plumcrest";
 constexpr const char* kAssertSourcePath = "jni/Classes/BaseScene";
 
 engine::Size winSize() {
@@ -171,10 +170,7 @@ void BaseScene::answerTouch() {
 }
 
 void BaseScene::answerMissedDrop() {
-    const double now = engine::Director::shared().totalSeconds();
-    if (now - lastSoftAnswerSeconds_ < kSoftAnswerGapSeconds) return;
-    lastSoftAnswerSeconds_ = now;
-    SoundManager::sharedSoundManager()->playSoftNo();
+    if (takeSoftAnswerTurn()) SoundManager::sharedSoundManager()->playSoftNo();
 }
 
 void BaseScene::answerButtonStep() {
@@ -184,16 +180,25 @@ void BaseScene::answerButtonStep() {
 
 void BaseScene::onTouchLifted(engine::Point windowPoint, bool wasTap) {
     // A drag is never answered softly: the finger is busy, and may just be slow to arrive.
-    if (touchAnswered_ || !wasTap || !isShownScene()) return;
-    const double now = engine::Director::shared().totalSeconds();
-    if (now - lastSoftAnswerSeconds_ < kSoftAnswerGapSeconds) return;
-    lastSoftAnswerSeconds_ = now;
-    answerSoftly(windowPoint);
+    if (touchAnswered_ || !wasTap || !takeSoftAnswerTurn()) return;
+    answerSoftly(touchedItem(windowPoint));
 }
 
-void BaseScene::answerSoftly(engine::Point windowPoint) {
+void BaseScene::answerButtonSoftly(engine::Node* button) {
+    if (takeSoftAnswerTurn()) answerSoftly(button);
+}
+
+bool BaseScene::takeSoftAnswerTurn() {
+    if (!isShownScene()) return false;
+    const double now = engine::Director::shared().totalSeconds();
+    if (now - lastSoftAnswerSeconds_ < kSoftAnswerGapSeconds) return false;
+    lastSoftAnswerSeconds_ = now;
+    return true;
+}
+
+void BaseScene::answerSoftly(engine::Node* item) {
     SoundManager::sharedSoundManager()->playSoftNo();
-    if (engine::Node* item = touchedItem(windowPoint)) wobble(item);
+    if (item) wobble(item);
     if (activeItem) scheduleOnce(&BaseScene::cueAfterSoftAnswer, kCueAfterSoftSeconds);
 }
 
@@ -614,7 +619,7 @@ void BaseScene::onPhotoTaken() {
     Host::current().GA_sendEvent("Engagement", "Share", "Picture");
     const engine::Size window = winSize();
     PhotoContents::leaveOutAllButDishAndKitchen(*this);
-    ScreenshotX::saveScreenshotToGallery(kScreenshotName, static_cast<int>(window.width),
+    ScreenshotX::saveScreenshotToGallery(ScreenshotX::kPhotoName, static_cast<int>(window.width),
                                          static_cast<int>(window.height));
 }
 

@@ -162,6 +162,9 @@ protected:
     // A button that was the armed step (a glass, a bowl, the machine) was pressed: the
     // touch sound. Buttons take their touches before the answers hear them.
     void answerButtonStep();
+    // A button pressed out of turn (before its step, or while a step's animation plays):
+    // the soft answer, with a wobble of the button, as a tap elsewhere would get.
+    void answerButtonSoftly(engine::Node* button);
     // What the armed step waits for: a tap in activeItem's box, or the next button; None
     // between steps and while the scene is not the one shown (a transition runs).
     TouchTarget armedTarget() const;
@@ -190,8 +193,11 @@ private:
     // --- Touch answers and praise (TouchAnswerLayer reports each finger) ---
     void onTouchLanded();
     void onTouchLifted(engine::Point windowPoint, bool wasTap);
-    // The gentle sound, a wobble of what was touched, then the cue of the armed step.
-    void answerSoftly(engine::Point windowPoint);
+    // Whether a soft answer may come now (the scene is shown, the last was a second ago);
+    // true takes the turn.
+    bool takeSoftAnswerTurn();
+    // The gentle sound, a wobble of `item` (if any), then the cue of the armed step.
+    void answerSoftly(engine::Node* item);
     void cueAfterSoftAnswer(float);
     // The topmost picture on the background under the point, or null (the empty scene).
     engine::Node* touchedItem(engine::Point windowPoint) const;

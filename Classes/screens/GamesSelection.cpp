@@ -1,11 +1,13 @@
-// The three bobbing and pulsing dish cards and where each leads; entering the screen
-// forgets the glass, bowl and toppings of the last dish.
+// The three bobbing and pulsing dish cards and where each leads, and the spoken prompt on
+// entering and after every idle wait; entering the screen forgets the glass, bowl and
+// toppings of the last dish.
 #include "screens/GamesSelection.h"
 
 #include "app/GameManager.h"
 #include "cooking/CakeMaker.h"
 #include "cooking/JuiceMaking.h"
 #include "cooking/NoodleMakerScene.h"
+#include "engine/core/TouchDispatcher.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transitions.h"
 #include "engine/scene/Menu.h"
@@ -64,7 +66,22 @@ bool GamesSelection::init() {
     player->placedCandies->removeAllObjects();
     player->placedFruits->removeAllObjects();
     player->selectedGlass = nullptr;
+    schedule(&GamesSelection::tickPromptHint);
     return true;
+}
+
+void GamesSelection::onEnterTransitionDidFinish() {
+    BaseScene::onEnterTransitionDidFinish();
+    // After the slide-in, so the question is not lost under the click of the way here.
+    SoundManager::sharedSoundManager()->select_dish();
+    promptHint_.restart();
+}
+
+void GamesSelection::tickPromptHint(float deltaSeconds) {
+    engine::Director& director = engine::Director::shared();
+    const bool waiting = parent() && parent() == director.runningScene() &&
+                         director.touchDispatcher().activeTouchCount() == 0;
+    if (promptHint_.isDue(deltaSeconds, waiting)) SoundManager::sharedSoundManager()->select_dish();
 }
 
 void GamesSelection::setContents() {

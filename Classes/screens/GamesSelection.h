@@ -12,6 +12,8 @@ public:
     // Also takes the device keys.
     static engine::Scene* scene();
     bool init() override;
+    // On screen on its own: the prompt is spoken, and the idle clock starts.
+    void onEnterTransitionDidFinish() override;
 
     void setContents();
     void addButtons();
@@ -35,4 +37,9 @@ protected:
 
 private:
     void startDish(int game, engine::Scene* (*firstScene)());
+    // Every frame: after IdleHint::kWaitSeconds with no finger on the screen the prompt is
+    // spoken again; a touch (the child choosing) starts the wait again.
+    void tickPromptHint(float deltaSeconds);
+
+    IdleHint promptHint_;
 };

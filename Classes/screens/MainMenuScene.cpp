@@ -1,5 +1,5 @@
-// The title screen's buttons and their call-backs, the menu music, the spoken title and
-// the first-run privacy overlay.
+// The title screen's buttons (the album's among them) and their call-backs, the menu music, the
+// spoken title and the first-run privacy overlay.
 #include "screens/MainMenuScene.h"
 
 #include "ads/PelkoAdServiceX.h"
@@ -14,6 +14,7 @@
 #include "safety/ExitGuard.h"
 #include "safety/PelkoPrivacyPolicyX.h"
 #include "screens/ActionsManager.h"
+#include "screens/AlbumScene.h"
 #include "sound/SoundManager.h"
 
 namespace {
@@ -24,6 +25,7 @@ constexpr const char* kTitlePicture = "0_MainMenu/title.png";
 constexpr const char* kPlayPicture = "0_MainMenu/menu_icon_play.png";
 constexpr const char* kMoreGamesPicture = "0_MainMenu/menu_icon_morefun.png";
 constexpr const char* kFeedbackPicture = "0_MainMenu/button_feedback.png";
+constexpr const char* kAlbumPicture = "0_MainMenu/button_album.png";
 constexpr const char* kPrivacyPicture = "PelkoParentalControls/ppx_showBtn.png";
 constexpr const char* kMenuMusic = "Sounds/bgm_main_menu.wav";
 constexpr const char* kScreenName = "Home Screen";
@@ -38,6 +40,8 @@ constexpr double kMoreGamesX = 0.48;
 constexpr double kMoreGamesY = 0.16;
 constexpr double kFeedbackX = 0.38;
 constexpr double kFeedbackY = 0.74;
+constexpr double kAlbumX = 0.87;
+constexpr double kAlbumY = 0.16;
 constexpr double kPrivacyWidthFactor = 1.1;  // x is this many of its own widths
 constexpr double kPrivacyY = 0.06;
 constexpr float kPrivacyScale = 0.7f;
@@ -53,6 +57,7 @@ constexpr Pulse kTitlePulse{0.7f, 0.995f};
 constexpr Pulse kPlayPulse{0.7f, 0.9f};
 constexpr Pulse kMoreGamesPulse{0.5f, 0.98f};
 constexpr Pulse kFeedbackPulse{1.0f, 0.92f};
+constexpr Pulse kAlbumPulse{0.9f, 0.95f};
 
 // --- Timings (seconds) ---------------------------------------------------------------------
 constexpr double kTitleVoiceDelaySeconds = 1.0;
@@ -122,6 +127,12 @@ void MainMenuScene::setButtons() {
     feedback->setPosition(static_cast<float>(w * kFeedbackX), static_cast<float>(h * kFeedbackY));
     pulse(feedback, kFeedbackPulse);
 
+    engine::MenuItem* album = engine::MenuItemImage::create(kAlbumPicture, kAlbumPicture, this,
+                                                            &MainMenuScene::albumButtonCallBack);
+    album->setPosition(static_cast<float>(w * kAlbumX), static_cast<float>(h * kAlbumY));
+    pulse(album, kAlbumPulse);
+    albumButton = album;
+
     engine::MenuItem* privacy = engine::MenuItemImage::create(kPrivacyPicture, kPrivacyPicture,
                                                               this, &MainMenuScene::ppxBtnCalled);
     const double privacyWidth = privacy->contentSize().width;
@@ -129,7 +140,7 @@ void MainMenuScene::setButtons() {
                          static_cast<float>(h * kPrivacyY));
     privacy->setScale(kPrivacyScale);
 
-    engine::Menu* menu = engine::Menu::create({title, feedback, moreGames, play, privacy});
+    engine::Menu* menu = engine::Menu::create({title, feedback, moreGames, play, privacy, album});
     GameManager::sharedGameManager()->currentMenu = menu;
     menu->setPosition(0, 0);
     background->addChild(menu, kButtonMenuZ);
@@ -156,6 +167,13 @@ void MainMenuScene::moreFunButtonCallBack(engine::Ref*) {
     Host::current().GA_sendEvent("Game_Play", "Button", "More Fun");
     SoundManager::sharedSoundManager()->playButtonClick();
     ExitGuard::showMoreApps();
+}
+
+void MainMenuScene::albumButtonCallBack(engine::Ref*) {
+    Host::current().GA_sendEvent("Engagement", "Button", "Album");
+    SoundManager::sharedSoundManager()->playButtonClick();
+    engine::Director::shared().replaceScene(
+        engine::TransitionMoveInR::create(kMoveInSeconds, AlbumScene::scene()));
 }
 
 void MainMenuScene::feedbackButtonCallBack(engine::Ref*) {

@@ -16,7 +16,7 @@ def drawing(name):
 
 def draw(name, w, h, args):
     import draw_shared, draw_menu, draw_kitchen, draw_catalogue, draw_cake  # noqa: F401
-    import draw_juice, draw_noodle, draw_promo  # noqa: F401
+    import draw_juice, draw_noodle, draw_promo, draw_album  # noqa: F401
     assert name in REGISTRY, "add a @drawing(%r) function for this catalogue line" % name
     svg = Svg(w, h, outline_width(max(w, h)))
     REGISTRY[name](svg, *args)

@@ -1,48 +1,82 @@
-// The atomic replace: per-path turns, an exclusive temporary file, sync, rename, folder sync.
+// The atomic replace: leftovers of gone writers removed, a temporary file of this writer's
+// own created exclusively, sync, rename, folder sync.
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <condition_variable>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <mutex>
-#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/FileReplaceHook.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kTemporarySuffix = ".tmp";
+constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr int kTemporaryFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 constexpr mode_t kFileMode = 0644;
+constexpr std::size_t kMostProcessIdDigits = 10;
 
-// Two writers of one path in this process would share its temporary name.
-class PathTurns {
-public:
-    void take(const std::string& path) {
-        std::unique_lock lock(mutex_);
-        released_.wait(lock, [&] { return busy_.count(path) == 0; });
-        busy_.insert(path);
+// Numbers this process's temporary files, so its threads never share one either.
+std::atomic<unsigned long long> temporaryCount{0};
+
+std::string temporaryPathFor(const std::string& path) {
+    return path + "." + std::to_string(::getpid()) + "." + std::to_string(++temporaryCount) +
+           std::string(kTemporarySuffix);
+}
+
+bool allDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writer's process id in `entryName` when it is "<baseName>.<pid>.<n>.tmp", else 0.
+pid_t writerOfTemporary(std::string_view baseName, std::string_view entryName) {
+    // The shortest such name has a one-digit pid and number: "<baseName>.1.1.tmp".
+    constexpr std::size_t kShortestMiddle = 3;
+    if (entryName.size() < baseName.size() + 1 + kShortestMiddle + kTemporarySuffix.size() ||
+        !entryName.starts_with(baseName) || entryName[baseName.size()] != '.' ||
+        !entryName.ends_with(kTemporarySuffix))
+        return 0;
+    std::string_view middle = entryName.substr(baseName.size() + 1);
+    middle.remove_suffix(kTemporarySuffix.size());
+    const std::size_t dot = middle.find('.');
+    if (dot == std::string_view::npos || dot > kMostProcessIdDigits ||
+        !allDigits(middle.substr(0, dot)) || !allDigits(middle.substr(dot + 1)))
+        return 0;
+    return static_cast<pid_t>(std::stoll(std::string(middle.substr(0, dot))));
+}
+
+// A process that exists but belongs to someone else answers EPERM: it is alive.
+bool isProcessGone(pid_t pid) {
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+std::filesystem::path folderOf(const std::string& filePath) {
+    const std::filesystem::path parent = std::filesystem::path(filePath).parent_path();
+    return parent.empty() ? std::filesystem::path(".") : parent;
+}
+
+// A writer that crashed leaves its temporary file behind; one that is still writing must
+// keep it, or its rename fails (and, had its name been reused, a reader could be handed
+// another writer's empty file).
+void removeLeftoversOfGoneWriters(const std::string& path) {
+    const std::string baseName = std::filesystem::path(path).filename().string();
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folderOf(path), error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::filesystem::path entry = entries->path();
+        const std::string entryName = entry.filename().string();
+        const pid_t writer = writerOfTemporary(baseName, entryName);
+        if (writer > 0 && writer != ::getpid() && isProcessGone(writer)) ::unlink(entry.c_str());
     }
-    void give(const std::string& path) {
-        {
-            std::lock_guard lock(mutex_);
-            busy_.erase(path);
-        }
-        released_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable released_;
-    std::set<std::string> busy_;
-};
-
-PathTurns& pathTurns() {
-    static auto* const turns = new PathTurns();  // never destroyed: workers may outlive main
-    return *turns;
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -67,7 +101,8 @@ int createTemporary(const std::string& temporaryPath) {
             fd = ::open(temporaryPath.c_str(), kTemporaryFlags, kFileMode);
         } while (fd < 0 && errno == EINTR);
         if (fd >= 0 || errno != EEXIST || attempt > 0) return fd;
-        // A crash may leave the temporary file behind; someone may plant a link there.
+        // The name is this process's own: only an earlier process that had this id (and
+        // crashed), or someone planting a link, can have left an entry there.
         if (::unlink(temporaryPath.c_str()) != 0 && errno != ENOENT) return -1;
     }
     return -1;
@@ -76,9 +111,7 @@ int createTemporary(const std::string& temporaryPath) {
 // Makes the rename itself durable; a failure here only weakens durability, so it is
 // not reported as a failed write.
 void syncDirectoryOf(const std::string& filePath) {
-    const std::filesystem::path parent = std::filesystem::path(filePath).parent_path();
-    const std::filesystem::path directory = parent.empty() ? std::filesystem::path(".") : parent;
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = ::open(folderOf(filePath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     while (::fsync(fd) != 0 && errno == EINTR) {
     }
@@ -115,6 +148,7 @@ ReplaceOutcome writeTemporaryAndRename(const std::string& path, const std::strin
         return ReplaceOutcome::NotWritten;
     }
     syncDirectoryOf(path);
+    afterFileReplaced(path);
     return ReplaceOutcome::Replaced;
 }
 
@@ -122,12 +156,8 @@ ReplaceOutcome writeTemporaryAndRename(const std::string& path, const std::strin
 
 ReplaceOutcome replaceFileAtomically(const std::string& path, std::string_view bytes,
                                      std::string& errorText) {
-    PathTurns& turns = pathTurns();
-    turns.take(path);
-    ReplaceOutcome outcome =
-        writeTemporaryAndRename(path, path + kTemporarySuffix, bytes, errorText);
-    turns.give(path);
-    return outcome;
+    removeLeftoversOfGoneWriters(path);
+    return writeTemporaryAndRename(path, temporaryPathFor(path), bytes, errorText);
 }
 
 }  // namespace engine

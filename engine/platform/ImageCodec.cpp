@@ -7,7 +7,10 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <string_view>
 #include <vector>
+
+#include "engine/platform/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -165,10 +168,17 @@ DecodeResult decodeImageFile(const std::string& fullPath) {
     return imageOf(decoded);
 }
 
+// SDL_image's own file writer reports success though its writes fail on a full disk and
+// leaves a truncated file at the path: the picture is encoded whole in memory first, and
+// the file replaced atomically, so the path holds the whole picture or what it held before.
 bool savePng(const Image& image, const std::string& path, bool keepAlpha, std::string* error) {
-    return saveThroughSurface(image, keepAlpha, error, [&path](SDL_Surface* surface) {
-        return IMG_SavePNG(surface, path.c_str()) == 0;
-    });
+    const std::optional<std::vector<std::uint8_t>> png = encodePng(image, keepAlpha, error);
+    if (!png) return false;
+    std::string errorText;
+    const std::string_view bytes(reinterpret_cast<const char*>(png->data()), png->size());
+    if (replaceFileAtomically(path, bytes, errorText) == ReplaceOutcome::Replaced) return true;
+    if (error) *error = errorText;
+    return false;
 }
 
 std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, bool keepAlpha,

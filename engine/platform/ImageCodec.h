@@ -37,7 +37,9 @@ std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, bool keep
 DecodeResult decodeImageFile(const std::string& fullPath);
 
 // Writes `image` to `path` as PNG; without alpha the pixels are written opaque (RGB).
-// Returns false, with the reason in `error` when given, if the file cannot be written.
+// Encoded in memory and written with the atomic writer: `path` ends up holding the whole
+// picture, or, on failure, what it held before (nothing, for a new file). Returns false,
+// with the reason in `error` when given, if the file cannot be written. Safe on any thread.
 bool savePng(const Image& image, const std::string& path, bool keepAlpha,
              std::string* error = nullptr);
 

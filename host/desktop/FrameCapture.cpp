@@ -4,7 +4,9 @@
 #include "FrameCapture.h"
 
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -50,6 +52,35 @@ engine::WorkerPool& photoWriter() {
     return writer;
 }
 
+// The photos written whose caller has not yet heard of it, so that the last ones of a run
+// are reported on the way out as well as from the task queue, each once.
+class FinishedPhotos {
+public:
+    void add(std::function<void()> report) {
+        std::lock_guard lock(mutex_);
+        reports_.push_back(std::move(report));
+    }
+    // On the main thread.
+    void report() {
+        std::vector<std::function<void()>> due;
+        {
+            std::lock_guard lock(mutex_);
+            due.swap(reports_);
+        }
+        for (const std::function<void()>& report : due) report();
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::function<void()>> reports_;
+};
+
+FinishedPhotos& finishedPhotos() {
+    static auto* const photos =
+        new FinishedPhotos();  // never destroyed: the writer may outlive main
+    return *photos;
+}
+
 void tellHostPictureSaved(const std::string& path, bool saved) {
     engine::JniMethodInfo method;
     if (!engine::jni::getStaticMethodInfo(method, kHostActivityClass, kPictureSavedMethod,
@@ -80,14 +111,16 @@ bool captureShownFrameToPngLater(const std::string& path, std::function<void(boo
     photoWriter().post([pixels, path, written = std::move(written)]() mutable {
         const bool saved = writeOpaquePng(*pixels, path);
         pixels.reset();  // the frame's pixels go before the main thread hears of it
-        engine::MainThreadQueue::shared().post(
-            [saved, written = std::move(written)] { written(saved); });
+        finishedPhotos().add([saved, written = std::move(written)] { written(saved); });
+        engine::MainThreadQueue::shared().post([] { finishedPhotos().report(); });
     });
     return true;
 }
 
 void finishPhotoWrites() {
     photoWriter().waitUntilIdle();
+    // A run that ends a few frames after a photo never drains the task queue again.
+    finishedPhotos().report();
 }
 
 }  // namespace launcher

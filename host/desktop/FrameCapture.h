@@ -19,7 +19,8 @@ bool saveShownFrameAsPng(const std::string& path);
 // queue) once the file is there or has failed. False, with nothing written and no call,
 // when there is no frame to read.
 bool captureShownFrameToPngLater(const std::string& path, std::function<void(bool)> written);
-// Returns once every photo asked for so far is written (the run is ending).
+// Returns once every photo asked for so far is written and its `written` has run (the run
+// is ending).
 void finishPhotoWrites();
 
 }  // namespace launcher

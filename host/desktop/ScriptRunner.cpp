@@ -78,12 +78,23 @@ ScriptRunner::Status ScriptRunner::runDueCommands() {
                 break;
             case Kind::Shot:
                 input_.requestShot(command.shotName);
+                // The shot is of this frame as the commands before it left it: input after
+                // it waits for the next frame (a back key that ends the game would
+                // otherwise leave an empty frame to capture).
+                if (nextCommandIsInput()) return Status::Running;
                 break;
             case Kind::Quit:
                 return Status::Quit;
         }
     }
     return Status::Finished;
+}
+
+bool ScriptRunner::nextCommandIsInput() const {
+    using Kind = ScriptCommand::Kind;
+    if (nextCommand_ >= commands_.size()) return false;
+    const Kind kind = commands_[nextCommand_].kind;
+    return kind != Kind::Wait && kind != Kind::Shot && kind != Kind::Quit;
 }
 
 }  // namespace launcher

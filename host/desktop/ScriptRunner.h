@@ -28,11 +28,13 @@ public:
 
     // Called once at the start of each frame, before the game steps, with the length of
     // the frame about to run. Runs every command that is due; a tap lifts its finger on
-    // the next frame, a drag moves once per frame, a wait lets its seconds pass.
+    // the next frame, a drag moves once per frame, a wait lets its seconds pass, and input
+    // after a shot waits for the next frame, so the shot shows what came before it.
     Status runFrame(double frameSeconds);
 
 private:
     Status runDueCommands();
+    bool nextCommandIsInput() const;
 
     std::vector<ScriptCommand> commands_;
     ScriptInput& input_;

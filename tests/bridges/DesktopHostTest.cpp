@@ -378,4 +378,29 @@ TEST_F(DesktopHostTest, ScreenshotIsCapturedIntoTheGalleryAtTheNextTick) {
     EXPECT_TRUE(std::filesystem::exists(capturedPaths[0]));
 }
 
+TEST_F(DesktopHostTest, SavedScreenshotsAreTheNamesPhotosNewestFirst) {
+    START_OR_SKIP(HostSettings{});
+    const std::filesystem::path gallery = folder / "gallery";
+    std::filesystem::create_directories(gallery / "plumcrest-20260102-090000-1.png");
+    for (const char* name : {"plumcrest-20260101-120000-2.png", "plumcrest-20260101-120000-10.png",
+                             "plumcrest-20260102-080000-1.png", "plumcrest-20251231-235959-1.png",
+                             "plumcrest-20260103-080000-1.png.4242.1.tmp",
+                             "other-20260104-080000-1.png", "plumcrest-holiday.png", "notes.txt"})
+        std::ofstream(gallery / name) << "png";
+    std::vector<std::string> paths;
+    desktop->run([&] { paths = Host::current().savedScreenshots("plumcrest"); });
+    std::vector<std::string> names;
+    for (const std::string& path : paths) {
+        EXPECT_EQ(std::filesystem::path(path).parent_path(), gallery) << path;
+        names.push_back(std::filesystem::path(path).filename().string());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "plumcrest-20260102-080000-1.png", "plumcrest-20260101-120000-10.png",
+                         "plumcrest-20260101-120000-2.png", "plumcrest-20251231-235959-1.png"}))
+        << "newest first; folders, temporary files and other names are left out";
+    std::vector<std::string> none = {"not asked"};
+    desktop->run([&] { none = Host::current().savedScreenshots("elsewhere"); });
+    EXPECT_TRUE(none.empty());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -461,7 +462,8 @@ TEST_F(ConfigExchangeTest, AnswerKindsAndFaults) {
                               : replaceAll(c.answer, "{{SERVER}}", outcome.serverBaseUrl));
                 break;
         }
-        EXPECT_FALSE(std::filesystem::exists(dir().file("data/ads.data.tmp")));
+        for (const auto& entry : std::filesystem::directory_iterator(dir().file("data")))
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
         ASSERT_EQ(outcome.errorLines.size(), c.errorLines.size())
             << "standard error:\n"
             << ::testing::PrintToString(outcome.standardError);
@@ -560,9 +562,19 @@ TEST_F(ConfigExchangeTest, TheServersBuiltInAnswerPlays) {
 }
 
 TEST_F(ConfigExchangeTest, FailedCacheWriteKeepsTheLastGoodAnswer) {
-    // A folder where the temporary file would go makes the write fail before the rename.
-    std::filesystem::create_directories(dir().file("data/ads.data.tmp"));
-    ExchangeOutcome outcome = run("none", kLiveAnswer, kOnline, CacheSeed::kCached, true, kToken);
+    // The data folder mounted read-only over itself once the cache is seeded: the temporary
+    // file cannot be created, even by root.
+    if (::geteuid() != 0) GTEST_SKIP() << "a read-only bind mount needs root";
+    const std::string data = dir().file("data");
+    bool readOnly = false;
+    ExchangeOutcome outcome =
+        run("none", kLiveAnswer, kOnline, CacheSeed::kCached, true, kToken, {.beforeExchange = [&] {
+                readOnly = ::mount(data.c_str(), data.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                           ::mount(nullptr, data.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                                   nullptr) == 0;
+            }});
+    ::umount2(data.c_str(), MNT_DETACH);
+    ASSERT_TRUE(readOnly) << "the data folder could not be mounted read-only";
     EXPECT_EQ(outcome.deliveries, (std::vector<std::string>{kLivePlacements, kLivePromotions}));
     ASSERT_TRUE(outcome.cacheText.has_value());
     EXPECT_EQ(*outcome.cacheText, replaceAll(kCachedAnswer, "{{SERVER}}", outcome.serverBaseUrl));

@@ -29,6 +29,7 @@ const std::set<std::string> kSentBeforeAcceptance = {
     "rateApp",
     "autoRateApp",
     "saveScreenshotToGallery",
+    "getSavedScreenshots",
     "viralShare",
     "viralNewsletter",
     "postFBStory",

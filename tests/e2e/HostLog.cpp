@@ -42,6 +42,19 @@ std::vector<std::string> analyticsCalls(const std::string& hostLog, bool withAdW
     return calls;
 }
 
+std::vector<std::string> unsavedPictures(const std::string& hostLog) {
+    std::vector<std::string> paths;
+    std::istringstream lines(hostLog);
+    for (std::string line; std::getline(lines, line);) {
+        if (fieldAfter(line, "\"method\":\"", '"') != "pictureSaved") continue;
+        const std::string arguments = fieldAfter(line, "\"args\":[\"", ']');
+        const std::string failed = "\",false";
+        if (arguments.ends_with(failed))
+            paths.push_back(arguments.substr(0, arguments.size() - failed.size()));
+    }
+    return paths;
+}
+
 std::vector<std::filesystem::path> picturesIn(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> pictures;
     if (!std::filesystem::is_directory(folder)) return pictures;

@@ -13,6 +13,10 @@ namespace e2e {
 // "Monetization" and "CrossPromotion") are left out: they follow the ad networks, not play.
 std::vector<std::string> analyticsCalls(const std::string& hostLog, bool withAdWaterfall = false);
 
+// The photos the launcher told the host it could not write (EngineActivity.pictureSaved
+// with false, the one report the host logs), in order.
+std::vector<std::string> unsavedPictures(const std::string& hostLog);
+
 // The PNG files a folder holds, in no particular order; none when the folder is missing.
 std::vector<std::filesystem::path> picturesIn(const std::filesystem::path& folder);
 

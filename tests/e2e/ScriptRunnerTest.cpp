@@ -88,6 +88,22 @@ TEST(ScriptRunner, InstantCommandsShareAFrameAndQuitStopsTheRest) {
     EXPECT_EQ(run.framesRun, 0);
 }
 
+TEST(ScriptRunner, InputAfterAShotWaitsForTheNextFrame) {
+    const struct {
+        const char* script;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"shot menu\nkey back\n", {"0:shot menu.png", "1:back"}},
+        {"tap 0.5 0.5\nshot a\nshot b\ndown 0.1 0.1\n",
+         {"0:down 0.5 0.5", "1:up 0.5 0.5", "1:shot a.png", "1:shot b.png", "2:down 0.1 0.1"}},
+        {"shot a\nwait 0.05\nkey back\n", {"0:shot a.png", "3:back"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(play(c.script).events, c.events);
+    }
+}
+
 TEST(ScriptRunner, EmptyScriptFinishesAtOnce) {
     const ScriptedRun run = play("# nothing to do\n");
     EXPECT_TRUE(run.events.empty());

@@ -228,11 +228,17 @@ TEST_F(CakeMakerMixingTest, BackDuringMixingLeavesAtOnceAndCancelsTheAutomaticAd
     harness().pressBack();
     harness().advance(1.0);
     ASSERT_NE(shownLayer<GamesSelection>(), nullptr);
-    const std::size_t effectsAfterLeaving = effects().size();
+    // The dish selection asks its own question again when it waits; nothing else plays.
+    auto effectsOfTheCake = [this] {
+        std::size_t count = 0;
+        for (const std::string& path : effects()) count += path != "Sounds/select_dish.wav";
+        return count;
+    };
+    const std::size_t effectsAfterLeaving = effectsOfTheCake();
     harness().advance(10.0);
     EXPECT_NE(shownLayer<GamesSelection>(), nullptr);
     EXPECT_EQ(shownLayer<BakingScene>(), nullptr);
-    EXPECT_EQ(effects().size(), effectsAfterLeaving);
+    EXPECT_EQ(effectsOfTheCake(), effectsAfterLeaving);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // fruit and candy drags (topmost first, stored once at their last place, the arrow hidden
 // only by a fruit), drops beside the cake gliding back to the tray and left out of the end
 // scene, the mark a tap on the bottle leaves on an item under it, the lists emptied and the
-// tray rebuilt on a later visit, the end scene drawing the dropped items.
+// tray rebuilt on a later visit, the end scene drawing the dropped items, and the prompt
+// spoken once the scene has slid in.
 #include "cake_Fixture.h"
 #include "catalogue/Candy.h"
 #include "catalogue/Fruit.h"
 #include "cooking/BakingScene.h"
 #include "cooking/CakeDecoration.h"
+#include "engine/director/Transitions.h"
 #include "engine/scene/ProgressTimer.h"
 #include "screens/EndGameScene.h"
 
@@ -395,6 +397,22 @@ TEST_F(DecorationTest, BackDuringThePourLeavesForTheBakingSceneAndNothingOfThePo
     EXPECT_EQ(shownLayer<BakingScene>(), baking);
     EXPECT_EQ(shownLayer<EndGameScene>(), nullptr);
     EXPECT_EQ(effects().size(), effectsAfterLeaving);
+}
+
+// Coming from the baking, the scene slides in for half a second: its prompt starts when the
+// slide is over, not under it, and only once.
+TEST_F(DecorationTest, ThePromptIsSpokenOnceTheSceneHasSlidIn) {
+    const std::string prompt = "Sounds/cake/decorate_cake.wav";
+    run<BakingScene>(&BakingScene::scene);
+    harness().director().replaceScene(
+        engine::TransitionMoveInR::create(0.5, CakeDecoration::scene()));
+    forgetPlayed();
+    harness().advance(0.45);
+    EXPECT_EQ(timesPlayed(prompt), 0) << "spoken during the slide-in";
+    harness().advance(0.1);
+    EXPECT_EQ(timesPlayed(prompt), 1);
+    harness().advance(3.0);
+    EXPECT_EQ(timesPlayed(prompt), 1);
 }
 
 }  // namespace

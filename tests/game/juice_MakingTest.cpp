@@ -250,6 +250,12 @@ TEST_F(JuiceMakingTest, PlaysTheScriptToTheMachineAndGoesOnBySelf) {
 }
 
 TEST_F(JuiceMakingTest, TheMachineButtonWorksOnlyOnceAndOnlyAfterTheIce) {
+    // A refused press is answered softly in the frame it lifts: the button took the touch.
+    auto pressRefused = [this] {
+        forgetPlayed();
+        harness().tapNode(machineButton());
+        EXPECT_EQ(answers(), std::vector<std::string>{"Sounds/soft_no.wav"});
+    };
     // Before the ice is in, at every stage of the script, the press does nothing.
     for (int armedStep : {6, 7, 8}) {
         SCOPED_TRACE(armedStep);
@@ -257,13 +263,14 @@ TEST_F(JuiceMakingTest, TheMachineButtonWorksOnlyOnceAndOnlyAfterTheIce) {
         engine::AudioEngine::shared().clearRecordedEvents();
         JuiceMaking* scene = start();
         harness().advance(0.5);
-        harness().tapNode(machineButton());  // before the first step is armed
+        pressRefused();                                       // before the first step is armed
+        harness().advance(BaseScene::kSoftAnswerGapSeconds);  // one soft answer a second
         playUntilArmed(armedStep);
-        harness().tapNode(machineButton());
+        pressRefused();
         if (armedStep == 8) {
             harness().tapNode(scene->ice);
             harness().advance(1.0);
-            harness().tapNode(machineButton());  // the ice is still falling
+            pressRefused();  // the ice is still falling
         }
         EXPECT_FALSE(scene->isMachineRunning);
         EXPECT_EQ(timesPlayed(kGrinder), 0);
@@ -276,9 +283,10 @@ TEST_F(JuiceMakingTest, TheMachineButtonWorksOnlyOnceAndOnlyAfterTheIce) {
     start();
     playUntilArmed(9);
     harness().tapNode(machineButton());
-    harness().advance(3.0);
-    harness().tapNode(machineButton());
     EXPECT_EQ(timesPlayed(kGrinder), 1);
+    harness().advance(3.0);
+    pressRefused();  // the machine runs
+    EXPECT_EQ(timesPlayed(kGrinder), 0) << "a second press started the machine again";
     harness().advance(3.95);  // 7 s after the first press, not after the second
     EXPECT_TRUE(dynamic_cast<engine::TransitionMoveInR*>(transition()));
     harness().advance(3.0);

@@ -1,8 +1,8 @@
 // The kitchen decoration scene, driven by taps: the fresh kitchen and the cleared player
-// record, the prompt a second in, each slot's picker, choice, bursts and cheer, the two
-// utensil places, the category menu while a picker is open, the way on and back (coming
-// back from the dish selection to the kitchen as it was left), and the device back key
-// doing nothing.
+// record, the prompt a second in and after every quiet 6 s, each slot's picker, choice,
+// bursts and cheer, the two utensil places, the category menu while a picker is open, the
+// way on and back (coming back from the dish selection to the kitchen as it was left), the
+// picker that nothing beneath hears, and the device back key closing it, else doing nothing.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -140,6 +140,30 @@ TEST_F(KitchenTest, SixCategoryButtonsInARowOverTheKitchenEachMovingForEver) {
     }
 }
 
+// What a piece of the kitchen shows and where, to compare a kitchen with another.
+struct ShownPiece {
+    std::string image;
+    Point position;
+    int z = 0;
+    bool operator==(const ShownPiece&) const = default;
+};
+
+std::vector<ShownPiece> shownPieces(DecorationScene* kitchen) {
+    std::vector<ShownPiece> pieces;
+    for (engine::Sprite* sprite :
+         {kitchen->cupboardSprite, kitchen->frameSprite, kitchen->ovenSprite,
+          kitchen->firstUtensilSprite, kitchen->secondUtensilSprite, kitchen->wallpaperSprite,
+          kitchen->windowSprite}) {
+        if (!sprite) {
+            pieces.push_back({"<none>", {}, 0});
+            continue;
+        }
+        pieces.push_back({sprite->texture() ? sprite->texture()->sourcePath() : "<none>",
+                          sprite->position(), sprite->zOrder()});
+    }
+    return pieces;
+}
+
 TEST_F(KitchenTest, TheKitchenPromptPlaysOnceASecondIn) {
     openKitchen();
     const std::string prompt = "Sounds/select_decorate_ur_kitchen.wav";
@@ -149,6 +173,46 @@ TEST_F(KitchenTest, TheKitchenPromptPlaysOnceASecondIn) {
     EXPECT_EQ(played(), std::vector<std::string>{prompt});
     harness().advance(3.0);
     EXPECT_EQ(played(), std::vector<std::string>{prompt});
+}
+
+// After the welcome, every 6 s in which the child chose nothing and touched nothing bring a
+// prompt: the one asking for a button, or with a picker open the picker's own. Any touch
+// (a tap, a finger resting on the screen with the picker open) starts the wait again.
+TEST_F(KitchenTest, SixSecondsWithoutAChoiceBringAPromptAgain) {
+    const std::string welcome = "Sounds/select_decorate_ur_kitchen.wav";
+    const std::string pickButton = "Sounds/kitchen_pick_button.wav";
+    const std::string pickCupboard = "Sounds/select_ur_cabnet.wav";
+    DecorationScene* kitchen = openKitchen();
+    harness().advance(1.05);
+    EXPECT_EQ(played(), std::vector<std::string>{welcome});
+    harness().advance(5.9);
+    EXPECT_EQ(timesPlayed(pickButton), 0);
+    harness().advance(0.2);
+    EXPECT_EQ(timesPlayed(pickButton), 1) << "six quiet seconds after the welcome";
+
+    forgetPlayed();
+    PopupLayer* picker = openPickerOf(kitchen, 0);  // lands 3.1 s after opening
+    EXPECT_EQ(effects(), std::vector<std::string>{pickCupboard});
+    const engine::Point besidePanel = harness().toWindow({20, 300});
+    harness().touchDown(besidePanel);
+    harness().advance(7.0);
+    harness().touchUp(besidePanel);
+    EXPECT_EQ(effects(), std::vector<std::string>{pickCupboard}) << "asked while touching";
+    harness().advance(6.1);
+    EXPECT_EQ(effects(), (std::vector<std::string>{pickCupboard, pickCupboard}))
+        << "an open picker repeats its own prompt";
+
+    harness().tapNode(picker->itemButtons->at<engine::MenuItem>(1));
+    forgetPlayed();
+    harness().advance(5.9);
+    EXPECT_EQ(timesPlayed(pickButton), 0) << "a choice starts the wait again";
+    harness().advance(0.2);
+    EXPECT_EQ(timesPlayed(pickButton), 1);
+
+    harness().tapNode(kitchen->nextButton);
+    forgetPlayed();
+    harness().advance(0.4);
+    EXPECT_TRUE(played().empty()) << "a prompt while the kitchen slides away";
 }
 
 TEST_F(KitchenTest, TheDeviceBackKeyDoesNothing) {
@@ -379,33 +443,21 @@ TEST_F(KitchenTest, EveryCheerOfTheSoundCatalogueCanPlay) {
     EXPECT_EQ(distinct, all);
 }
 
-TEST_F(KitchenTest, NextSlidesInTheDishSelectionAndBackTheMainMenuEvenWithAPickerOpen) {
-    struct NavCase {
-        const char* name;
-        bool next;
-        bool pickerOpen;  // only the category menu is held while a picker is open
-    };
-    const NavCase cases[] = {
-        {"next", true, false},
-        {"back", false, false},
-        {"next over a picker", true, true},
-        {"back over a picker", false, true},
-    };
-    for (const NavCase& nav : cases) {
-        SCOPED_TRACE(nav.name);
+TEST_F(KitchenTest, NextSlidesInTheDishSelectionAndBackTheMainMenu) {
+    for (bool next : {true, false}) {
+        SCOPED_TRACE(next ? "next" : "back");
         DecorationScene* kitchen = openKitchen();
-        if (nav.pickerOpen) openPickerOf(kitchen, 3);
         forgetPlayed();
-        harness().tapNode(nav.next ? kitchen->nextButton : kitchen->backButton);
+        harness().tapNode(next ? kitchen->nextButton : kitchen->backButton);
         harness().step();
 
         auto* transition = dynamic_cast<engine::TransitionScene*>(harness().runningScene());
         ASSERT_NE(transition, nullptr);
         EXPECT_DOUBLE_EQ(transition->duration(), 0.5);
         const bool fromRight = dynamic_cast<engine::TransitionMoveInR*>(transition) != nullptr;
-        EXPECT_EQ(fromRight, nav.next);
+        EXPECT_EQ(fromRight, next);
         engine::Node* incoming = transition->inScene()->children()[0];
-        if (nav.next) {
+        if (next) {
             EXPECT_NE(dynamic_cast<GamesSelection*>(incoming), nullptr);
         } else {
             EXPECT_NE(dynamic_cast<MainMenuScene*>(incoming), nullptr);
@@ -414,28 +466,104 @@ TEST_F(KitchenTest, NextSlidesInTheDishSelectionAndBackTheMainMenuEvenWithAPicke
     }
 }
 
-// What a piece of the kitchen shows and where, to compare a kitchen with another.
-struct ShownPiece {
-    std::string image;
-    Point position;
-    int z = 0;
-    bool operator==(const ShownPiece&) const = default;
-};
+// The picker is modal. Its elastic drop overshoots the button row and passes the bare wall,
+// so a tap meant for the kitchen while it drops lands on a box: it chooses nothing, and
+// nothing under the picker acts (the arrows, the camera, the category buttons); the picker
+// stays open, and a tap once it has landed still chooses.
+TEST_F(KitchenTest, WhileThePickerIsShownNothingBeneathItActsAndOnlyALandedBoxChooses) {
+    enum class Tapped { UtensilsButton, BareWall, Box, NextArrow, BackArrow, Camera };
+    struct TapCase {
+        const char* name;
+        double secondsAfterOpening;
+        Tapped tapped;
+        bool chooses;
+    };
+    const TapCase cases[] = {
+        {"utensils button at 0.5 s", 0.5, Tapped::UtensilsButton, false},
+        {"utensils button at 0.8 s", 0.8, Tapped::UtensilsButton, false},
+        {"bare wall at 0.2 s", 0.2, Tapped::BareWall, false},
+        {"bare wall at 0.3 s", 0.3, Tapped::BareWall, false},
+        {"box at 0.2 s", 0.2, Tapped::Box, false},
+        {"box at 0.5 s", 0.5, Tapped::Box, false},
+        {"box at 0.8 s", 0.8, Tapped::Box, false},
+        {"next arrow at 0.5 s", 0.5, Tapped::NextArrow, false},
+        {"next arrow once landed", 3.1, Tapped::NextArrow, false},
+        {"back arrow once landed", 3.1, Tapped::BackArrow, false},
+        {"camera once landed", 3.1, Tapped::Camera, false},
+        {"utensils button once landed", 3.1, Tapped::UtensilsButton, false},
+        {"box once landed", 3.1, Tapped::Box, true},
+    };
+    for (const TapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DecorationScene* kitchen = openKitchen();
+        engine::Scene* scene = harness().runningScene();
+        harness().advance(1.1);  // past the kitchen prompt
+        const std::vector<ShownPiece> before = shownPieces(kitchen);
+        harness().tapNode(categoryButton(1));  // frames
+        PopupLayer* picker = kitchen->pickerLayer;
+        ASSERT_NE(picker, nullptr);
+        harness().advance(c.secondsAfterOpening);
+        forgetPlayed();
 
-std::vector<ShownPiece> shownPieces(DecorationScene* kitchen) {
-    std::vector<ShownPiece> pieces;
-    for (engine::Sprite* sprite :
-         {kitchen->cupboardSprite, kitchen->frameSprite, kitchen->ovenSprite,
-          kitchen->firstUtensilSprite, kitchen->secondUtensilSprite, kitchen->wallpaperSprite,
-          kitchen->windowSprite}) {
-        if (!sprite) {
-            pieces.push_back({"<none>", {}, 0});
-            continue;
+        switch (c.tapped) {
+            case Tapped::UtensilsButton:
+                harness().tapNode(categoryButton(3));
+                break;
+            case Tapped::BareWall:
+                harness().tapAt({0.75f * 1024, 0.62f * 768});
+                break;
+            case Tapped::Box:
+                harness().tapNode(picker->itemButtons->at<engine::MenuItem>(4));
+                break;
+            case Tapped::NextArrow:
+                harness().tapNode(kitchen->nextButton);
+                break;
+            case Tapped::BackArrow:
+                harness().tapNode(kitchen->backButton);
+                break;
+            case Tapped::Camera:
+                harness().tapNode(kitchen->cameraButton);
+                break;
         }
-        pieces.push_back({sprite->texture() ? sprite->texture()->sourcePath() : "<none>",
-                          sprite->position(), sprite->zOrder()});
+        harness().advance(0.6);
+
+        EXPECT_EQ(harness().runningScene(), scene) << "the kitchen was left";
+        EXPECT_EQ(harness().director().nextScene(), nullptr);
+        EXPECT_EQ(pickers(kitchen).size(), c.chooses ? 0u : 1u);
+        EXPECT_EQ(player()->selectedFrame != nullptr, c.chooses);
+        EXPECT_EQ(player()->selectedUtencil1, nullptr);
+        if (!c.chooses) {
+            EXPECT_EQ(shownPieces(kitchen), before);
+            EXPECT_TRUE(played().empty()) << "something beneath the picker answered";
+        }
     }
-    return pieces;
+}
+
+TEST_F(KitchenTest, TheBackKeyClosesAnOpenPickerAndLeavesTheKitchenAsItWas) {
+    for (double wait : {0.4, 3.1}) {
+        SCOPED_TRACE(wait);
+        DecorationScene* kitchen = openKitchen();
+        engine::Scene* scene = harness().runningScene();
+        choose(kitchen, 0, 2);
+        const std::vector<ShownPiece> before = shownPieces(kitchen);
+        const BaseItem* cupboard = player()->selectedCupboard;
+        harness().tapNode(categoryButton(2));
+        harness().advance(wait);
+
+        harness().pressBack();
+        harness().advance(0.6);
+
+        EXPECT_TRUE(pickers(kitchen).empty());
+        EXPECT_EQ(harness().runningScene(), scene);
+        EXPECT_EQ(harness().director().nextScene(), nullptr);
+        EXPECT_FALSE(harness().director().hasEnded());
+        EXPECT_EQ(shownPieces(kitchen), before);
+        EXPECT_EQ(player()->selectedCupboard, cupboard);
+        EXPECT_EQ(player()->selectedOven, nullptr);
+        EXPECT_TRUE(categoryMenu()->isEnabled()) << "the category buttons work again";
+        harness().tapNode(categoryButton(2));
+        EXPECT_EQ(pickers(kitchen).size(), 1u);
+    }
 }
 
 // The player record's kitchen choices, in slot order (utensils first and second).

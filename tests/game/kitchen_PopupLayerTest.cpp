@@ -1,7 +1,8 @@
 // The item picker on its own: the integer grid of boxes (three to a row, utensils spaced
 // further) in a scroll area as tall as its rows, swipes that never lose the grid, the view
 // starting at the top, the drop-in, a chosen box handing its record
-// over once, boxes scrolled out of view ignored, and the cross giving the menu back at once.
+// over once and only once it has landed, nothing beneath it touched while it is shown, boxes
+// scrolled out of view ignored, and the cross or the back key giving the menu back at once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -244,19 +245,89 @@ TEST_F(PickerTest, OpensAtTheTopDropsInAndHoldsTheCallersMenu) {
     EXPECT_NEAR(picker->position().y, 0, 0.01) << "the drop-in lands in place after 3 s";
 }
 
-TEST_F(PickerTest, AChosenBoxHandsItsRecordOverOnceAndClosesAtOnce) {
+// The drop-in is elastic: it overshoots and bounces back for most of its 3 s, carrying
+// the boxes over whatever lies beneath. A tap before it has landed chooses nothing, and
+// the cross waits as well; once landed a box hands its record over once and closes the
+// picker at once.
+TEST_F(PickerTest, BoxesAndCrossTakeTapsOnlyOnceThePickerHasLanded) {
+    struct TapCase {
+        const char* name;
+        double secondsAfterOpening;
+        bool onCross;
+        bool takes;
+    };
+    const TapCase cases[] = {
+        {"box at 0.2 s", 0.2, false, false},    {"box at 0.5 s", 0.5, false, false},
+        {"box at 0.8 s", 0.8, false, false},    {"box at 2.9 s", 2.9, false, false},
+        {"cross at 0.5 s", 0.5, true, false},   {"box once landed", 3.1, false, true},
+        {"cross once landed", 3.1, true, true},
+    };
+    for (const TapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder_->choices.clear();
+        PopupLayer* picker = openPicker("Cupboard", 9);
+        engine::RefPtr<PopupLayer> keep(picker);
+        harness().advance(c.secondsAfterOpening);
+        EXPECT_EQ(picker->isSettled(), c.takes);
+
+        harness().tapNode(c.onCross ? picker->closeButton : box(picker, 4));
+        harness().advance(0.2);
+
+        const bool chose = !c.onCross && c.takes;
+        ASSERT_EQ(recorder_->choices.size(), chose ? 1u : 0u);
+        if (chose) {
+            EXPECT_EQ(recorder_->choices[0], picker->items->at<BaseItem>(4));
+        }
+        EXPECT_EQ(picker->parent() == nullptr, c.takes) << "only a tap once landed closes it";
+        EXPECT_EQ(callerMenu_->isEnabled(), c.takes);
+        harness().advance(3.0);
+        EXPECT_EQ(recorder_->choices.size(), chose ? 1u : 0u) << "one tap, one choice";
+    }
+}
+
+// Nothing beneath the picker hears a touch while it is shown, beside the panel or on it,
+// before and after it has landed; once the cross is tapped the scene has its touches back.
+TEST_F(PickerTest, NoTouchReachesTheSceneBeneathUntilThePickerCloses) {
+    int beneathTaps = 0;
+    engine::MenuItem* beneath =
+        engine::MenuItem::create([&beneathTaps](engine::MenuItem*) { ++beneathTaps; });
+    beneath->setContentSize({1024, 768});
+    beneath->setAnchorPoint({0, 0});
+    callerMenu_->addChild(beneath);
+    callerMenu_->setPosition(0, 0);
     PopupLayer* picker = openPicker("Cupboard", 9);
     engine::RefPtr<PopupLayer> keep(picker);
-    harness().advance(0.5);  // still dropping in: the grid already takes taps
+    callerMenu_->setEnabled(true);  // a menu the picker does not know of, like the arrows
 
-    harness().tapNode(box(picker, 4));
+    for (double wait : {0.2, 0.5, 3.0}) {
+        harness().advance(wait);
+        harness().tapAt({20, 20});  // beside the panel
+        harness().tapAt({1000, 740});
+    }
+    EXPECT_EQ(beneathTaps, 0);
+    EXPECT_TRUE(recorder_->choices.empty());
 
-    ASSERT_EQ(recorder_->choices.size(), 1u);
-    EXPECT_EQ(recorder_->choices[0], picker->items->at<BaseItem>(4));
-    EXPECT_EQ(picker->parent(), nullptr) << "a choice closes the picker without animation";
-    EXPECT_TRUE(callerMenu_->isEnabled());
-    harness().advance(0.5);
-    EXPECT_EQ(recorder_->choices.size(), 1u);
+    harness().tapNode(picker->closeButton);
+    harness().tapAt({20, 20});
+    EXPECT_EQ(beneathTaps, 1) << "the scene takes touches again while the picker flies out";
+}
+
+TEST_F(PickerTest, TheBackKeyClosesThePickerLandedOrNot) {
+    for (double wait : {0.3, 3.1}) {
+        SCOPED_TRACE(wait);
+        PopupLayer* picker = openPicker("Cupboard", 9);
+        engine::RefPtr<PopupLayer> keep(picker);
+        harness().advance(wait);
+
+        harness().pressBack();
+        harness().pressBack();  // a second press while it flies out changes nothing
+        EXPECT_TRUE(callerMenu_->isEnabled());
+        harness().advance(0.2);
+
+        EXPECT_EQ(picker->parent(), nullptr);
+        EXPECT_TRUE(recorder_->choices.empty());
+        EXPECT_FALSE(harness().director().hasEnded());
+    }
 }
 
 TEST_F(PickerTest, ABoxScrolledOutOfTheViewIgnoresATap) {

@@ -2,6 +2,7 @@
 // from the noodles to the stirring, wrong taps and taps during animations, the prompts in
 // order, the seasoning particles, the stirring band and its count, and leaving mid-script.
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -221,34 +222,67 @@ TEST_F(NoodleMakerTest, TapsOnOtherObjectsDoNothing) {
     }
 }
 
-TEST_F(NoodleMakerTest, OnlyTheLoosePieceStartsTheSaladStep) {
-    NoodleMakerScene* scene = startAt(NoodleMakerScene::kSaladStep);
-    const engine::Rect piece = scene->saladPiece->boundingBox();
-    auto inBackground = [scene](engine::Point platePoint) {
-        return scene->background->convertToNodeSpace(
-            scene->saladPlate->convertToWorldSpace(platePoint));
+// The plate pulses and the voice asks for salad: a tap on the plate, on the lettuce or the
+// tomato lying on it, or on the loose piece starts the step; a tap just above the plate, in
+// the empty cup behind it, does not. The arrow's tip points at the plate.
+TEST_F(NoodleMakerTest, TheSaladPlateAndEverythingOnItStartTheSaladStep) {
+    struct SpotCase {
+        const char* name;
+        std::function<engine::Point(NoodleMakerScene*)> spot;  // in the background's space
+        bool starts;
     };
-    // Background points on the plate and on each salad lying on it, off the loose piece.
-    std::vector<engine::Point> onPlate;
-    for (engine::Node* salad : scene->saladPlate->children()) {
-        const engine::Rect box = salad->boundingBox();
-        for (float x = box.minX() + 4; x < box.maxX(); x += 4) {
-            const engine::Point p = inBackground({x, box.midY()});
-            if (piece.containsPoint(p)) continue;
-            onPlate.push_back(p);
-            break;
+    // A point of the lettuce (left) or the tomato (right), on its outer side, away from the
+    // loose piece that lies between them.
+    auto onPlate = [](NoodleMakerScene* scene, std::size_t child) {
+        const engine::Rect box = scene->saladPlate->children()[child]->boundingBox();
+        const float x = child == 0 ? box.minX() + 6 : box.maxX() - 6;
+        return scene->background->convertToNodeSpace(
+            scene->saladPlate->convertToWorldSpace({x, box.midY()}));
+    };
+    const SpotCase cases[] = {
+        {"lettuce", [&](NoodleMakerScene* s) { return onPlate(s, 0); }, true},
+        {"tomato", [&](NoodleMakerScene* s) { return onPlate(s, 1); }, true},
+        {"plate rim",
+         [](NoodleMakerScene* s) {
+             const engine::Rect plate = s->saladPlate->boundingBox();
+             return engine::Point(plate.minX() + 8, plate.minY() + 8);
+         },
+         true},
+        {"loose piece", [](NoodleMakerScene* s) { return s->saladPiece->position(); }, true},
+        {"the cup above the plate",
+         [](NoodleMakerScene* s) {
+             const engine::Rect plate = s->saladPlate->boundingBox();
+             return engine::Point(plate.midX(), plate.maxY() + 60);
+         },
+         false},
+    };
+    for (const SpotCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness().director().reset();
+        NoodleMakerScene* scene = startAt(NoodleMakerScene::kSaladStep);
+        const engine::Point home = scene->saladPiece->position();
+        const engine::Rect plate = scene->saladPlate->boundingBox();
+        const engine::Point tip = scene->pointingArrow->position() - engine::Point(0, 40);
+        EXPECT_NEAR(tip.x, plate.midX(), plate.size.width / 4) << "the arrow points at the plate";
+        EXPECT_GT(tip.y, plate.maxY() - 10);
+        EXPECT_LT(tip.y, plate.maxY() + 30) << "the arrow points above the plate";
+        const engine::Point spot = c.spot(scene);
+        if (c.name != std::string("loose piece")) {
+            ASSERT_FALSE(scene->saladPiece->boundingBox().containsPoint(spot) && c.starts)
+                << "the spot must be off the loose piece";
+        }
+
+        harness().tapAt(worldOf(spot));
+
+        EXPECT_EQ(scene->step,
+                  c.starts ? NoodleMakerScene::kPepperStep : NoodleMakerScene::kSaladStep);
+        harness().advance(kSaladAnimationSeconds + BaseScene::kPraiseSeconds);
+        if (c.starts) {
+            EXPECT_NE(scene->saladPiece->position(), home) << "the salad goes into the pot";
+        } else {
+            EXPECT_EQ(scene->saladPiece->position(), home);
         }
     }
-    const engine::Rect plate = scene->saladPlate->boundingBox();
-    onPlate.push_back({plate.minX() + 8, plate.maxY() - 8});
-    ASSERT_EQ(onPlate.size(), 3u);
-    for (const engine::Point& p : onPlate) {
-        ASSERT_FALSE(piece.containsPoint(p)) << p.x << ", " << p.y;
-        harness().tapAt(worldOf(p));
-        EXPECT_EQ(scene->step, NoodleMakerScene::kSaladStep) << "tap at " << p.x << ", " << p.y;
-    }
-    harness().tapNode(scene->saladPiece);
-    EXPECT_EQ(scene->step, NoodleMakerScene::kPepperStep);
 }
 
 TEST_F(NoodleMakerTest, TapsDuringAnAnimationDoNothing) {
@@ -443,10 +477,12 @@ TEST_F(NoodleMakerTest, BackInTheMiddleLeavesNothingRunning) {
         harness().advance(10);
         EXPECT_NE(layerOf<GamesSelection>(harness().runningScene()), nullptr);
         EXPECT_FALSE(scene->isRunning());
-        const std::vector<std::string> effectsAfter = effects();
-        EXPECT_EQ(
-            std::vector<std::string>(effectsAfter.begin() + effectsBefore, effectsAfter.end()),
-            std::vector<std::string>{kClick});
+        // Nothing of the scene left plays on; the dish selection asks its own question.
+        std::vector<std::string> effectsAfter;
+        for (std::size_t i = effectsBefore; i < effects().size(); ++i) {
+            if (effects()[i] != "Sounds/select_dish.wav") effectsAfter.push_back(effects()[i]);
+        }
+        EXPECT_EQ(effectsAfter, std::vector<std::string>{kClick});
         for (engine::Sprite* sprite : {scene->noodles, scene->saladPiece, scene->pepperShaker,
                                        scene->saltShaker, scene->fork, scene->pointingArrow}) {
             EXPECT_EQ(sprite->numberOfRunningActions(), 0u);

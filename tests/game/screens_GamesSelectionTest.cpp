@@ -1,10 +1,12 @@
 // The dish selection: each card records its dish and slides in the dish's first scene,
 // entering forgets the last dish's glass, bowl and toppings, the noodle card alone changes
-// its picture while pressed, and replay on this screen reloads it.
+// its picture while pressed, replay on this screen reloads it, and the prompt is spoken once
+// the screen has slid in and after every 6 s without a touch.
 #include "catalogue/Fruit.h"
 #include "cooking/CakeMaker.h"
 #include "cooking/JuiceMaking.h"
 #include "cooking/NoodleMakerScene.h"
+#include "engine/director/Transitions.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "screens/GamesSelection.h"
@@ -100,6 +102,37 @@ TEST_F(GamesSelectionTest, ReplayHereReloadsTheSelection) {
     EXPECT_TRUE(layerOf<GamesSelection>(fade));
     harness().advance(0.6);
     EXPECT_TRUE(layerOf<GamesSelection>(harness().runningScene()));
+}
+
+// The question is asked once the slide-in is over, and again after every 6 s in which no
+// finger touched the screen; a child touching the screen (holding a finger down, or tapping
+// every few seconds) is choosing, and is not asked again until 6 s after the last touch.
+TEST_F(GamesSelectionTest, ThePromptIsSpokenAfterTheSlideInAndAfterEverySixQuietSeconds) {
+    const std::string prompt = "Sounds/select_dish.wav";
+    run<GamesSelection>(&GamesSelection::scene);
+    harness().director().replaceScene(
+        engine::TransitionMoveInR::create(0.5, GamesSelection::scene()));
+    forgetPlayed();
+    harness().advance(0.45);
+    EXPECT_EQ(timesPlayed(prompt), 0) << "spoken during the slide-in";
+    harness().advance(0.1);
+    EXPECT_EQ(timesPlayed(prompt), 1);
+    harness().advance(5.9);
+    EXPECT_EQ(timesPlayed(prompt), 1);
+    harness().advance(0.2);
+    EXPECT_EQ(timesPlayed(prompt), 2) << "no idle hint after 6 s";
+
+    const engine::Point beside = harness().toWindow({20, 300});  // no card, no button
+    harness().touchDown(beside);
+    harness().advance(8.0);
+    harness().touchUp(beside);
+    for (int tap = 0; tap < 4; ++tap) {
+        harness().advance(4.0);
+        harness().tapAt({20, 300});
+    }
+    EXPECT_EQ(timesPlayed(prompt), 2) << "asked again while the child was touching";
+    harness().advance(6.1);
+    EXPECT_EQ(timesPlayed(prompt), 3);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // replaces the last flushed file, a link planted at the temporary name is never written
 // through, and a corrupt file gives defaults and one log line.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <climits>
+#include <csignal>
 #include <filesystem>
+#include <iterator>
 
 #include "ServiceTestSupport.h"
 #include "engine/platform/FileSystem.h"
@@ -53,7 +56,8 @@ TEST_F(SettingsStoreTest, ValuesSurviveFlushAndReopen) {
     for (const auto& [key, value] : texts) {
         EXPECT_EQ(reopened.stringForKey(key, "default"), value) << key;
     }
-    EXPECT_FALSE(std::filesystem::exists(settingsPath() + ".tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp_.path()), {}), 1)
+        << "no temporary file is left";
 }
 
 TEST_F(SettingsStoreTest, AbsentOrMistypedValuesGiveTheDefault) {
@@ -105,16 +109,26 @@ TEST_F(SettingsStoreTest, FailedFlushKeepsThePreviousFile) {
     store.open(settingsPath());
     store.setBoolForKey("PelkoPrivacyPolicy", false);
     ASSERT_TRUE(store.flush());
-    std::string flushed = readWholeFile(settingsPath());
+    const std::string flushedText = readWholeFile(settingsPath());
 
-    // The temporary file cannot be created where a folder of that name stands.
-    std::filesystem::create_directory(settingsPath() + ".tmp");
+    // A file size limit makes every write fail, as a full disk would (even for root).
     store.setBoolForKey("PelkoPrivacyPolicy", true);
     LogCapture log;
-    EXPECT_FALSE(store.flush());
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    auto* savedHandler = std::signal(SIGXFSZ, SIG_IGN);  // a write over the limit fails instead
+    rlimit full = saved;
+    full.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    const bool flushed = store.flush();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+    EXPECT_FALSE(flushed);
     EXPECT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(readWholeFile(settingsPath()), flushed);
+    EXPECT_EQ(readWholeFile(settingsPath()), flushedText);
     EXPECT_TRUE(store.boolForKey("PelkoPrivacyPolicy")) << "memory keeps the new value";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp_.path()), {}), 1)
+        << "no temporary file is left";
 
     engine::SettingsStore unopened;
     EXPECT_FALSE(unopened.flush());

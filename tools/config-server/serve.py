@@ -245,8 +245,14 @@ def first_icon_path(answer_text, base):
     return icon[len(base):] if isinstance(icon, str) and icon.startswith(base) else None
 
 
+# A browser game reads the answers from another origin (the page's): every response allows
+# any origin to read it, as the answers hold nothing private and no cookie is ever used.
+CORS_HEADERS = [("Access-Control-Allow-Origin", "*")]
+PREFLIGHT_MAX_AGE_SECONDS = 600
+
+
 def head(status, reason, headers):
-    lines = [f"HTTP/1.1 {status} {reason}"] + [f"{k}: {v}" for k, v in headers]
+    lines = [f"HTTP/1.1 {status} {reason}"] + [f"{k}: {v}" for k, v in [*headers, *CORS_HEADERS]]
     return ("\r\n".join(lines) + "\r\n\r\n").encode("latin-1")
 
 
@@ -263,9 +269,27 @@ class Handler(socketserver.BaseRequestHandler):
         method, target = request_line.split(" ")[:2]
         self.server.record(method, target, header_lines)
         try:
+            if method == "OPTIONS":
+                self.answer_preflight(header_lines)
+                return
             self.answer(target.split("?", 1)[0])
         except (BrokenPipeError, ConnectionResetError):
             pass  # the client gave up
+
+    def answer_preflight(self, header_lines):
+        """The browser's question before a GET with the game's header lines: GET with the
+        header names it asks for is allowed."""
+        asked = ""
+        for line in header_lines:
+            name, _, value = line.partition(":")
+            if name.strip().lower() == "access-control-request-headers":
+                asked = value.strip()
+        headers = [("Access-Control-Allow-Methods", "GET"),
+                   ("Access-Control-Max-Age", PREFLIGHT_MAX_AGE_SECONDS),
+                   ("Content-Length", 0), ("Connection", "close")]
+        if asked:
+            headers.append(("Access-Control-Allow-Headers", asked))
+        self.request.sendall(head(204, "No Content", headers))
 
     def send_body(self, status, reason, body, content_type="application/json", extra=()):
         headers = [("Content-Type", content_type), ("Content-Length", len(body)),

@@ -45,6 +45,10 @@ public final class AdsHandler {
         CallLog.call(a);
     }
 
+    public static String getSavedScreenshots(String a) {
+        return CallLog.stringCall(a);
+    }
+
     public static void viralShare(String a, String b, String c) {
         CallLog.call(a, b, c);
     }

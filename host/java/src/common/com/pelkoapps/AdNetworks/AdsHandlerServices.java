@@ -36,6 +36,13 @@ public class AdsHandlerServices {
         Gallery.requestSave(name);
     }
 
+    // The photos saved under this name, newest first, one full path a line ("" for none).
+    public static String getSavedScreenshots(String name) {
+        String paths = String.join("\n", Gallery.savedPictures(name));
+        DesktopHost.get().query(CLASS_NAME, "getSavedScreenshots", paths, name);
+        return paths;
+    }
+
     public static void viralShare(String first, String second, String third) {
         DesktopHost.get().call(CLASS_NAME, "viralShare", first, second, third);
     }

@@ -17,8 +17,12 @@ public final class EngineActivity {
     public static native boolean captureFrameToPng(String path);
 
     // Called by the launcher on its main thread once a captured frame's file is written
-    // (saved) or could not be.
+    // (saved) or could not be (then nothing is left at the path). A failure is logged like
+    // the calls the library makes, so a photo lost to a full gallery shows in the host log;
+    // a saved one is not, as its path holds the wall-clock time and a headless run's host
+    // log must repeat exactly.
     public static void pictureSaved(String path, boolean saved) {
+        if (!saved) DesktopHost.get().call(CLASS_NAME, "pictureSaved", path, false);
         Gallery.pictureSaved(path, saved);
     }
 

@@ -4,14 +4,23 @@
 package org.plumcrest.host;
 
 import java.io.IOException;
+import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.time.LocalDateTime;
 import java.time.format.DateTimeFormatter;
+import java.util.ArrayList;
+import java.util.Comparator;
+import java.util.List;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
 
 public final class Gallery {
     public static final String DEFAULT_PREFIX = "plumcrest";
     private static final DateTimeFormatter STAMP = DateTimeFormatter.ofPattern("yyyyMMdd-HHmmss");
+
+    // What save() names a picture: the prefix, the stamp and N (the prefix is quoted in).
+    private static final String SAVED_NAME_TAIL = "-(\\d{8}-\\d{6})-(\\d{1,9})\\.png";
 
     private static int savedCount; // N: the pictures saved in this run, from 1
 
@@ -65,6 +74,30 @@ public final class Gallery {
                 // Only a head start: the photo does the same work again in its frame.
             }
         }
+    }
+
+    // The pictures save() has written under this name, newest first: by the stamp, then by
+    // N within one second. Only names save() gives count, so nothing else in the folder (a
+    // half-written temporary file, another app's picture) is offered to the game.
+    public static List<String> savedPictures(String name) {
+        List<String> paths = new ArrayList<>();
+        String folder = DesktopHost.get().galleryDir();
+        if (folder.isEmpty() || !Files.isDirectory(Path.of(folder))) return paths;
+        Pattern saved = Pattern.compile(Pattern.quote(prefixFor(name)) + SAVED_NAME_TAIL);
+        List<Matcher> found = new ArrayList<>();
+        try (DirectoryStream<Path> entries = Files.newDirectoryStream(Path.of(folder))) {
+            for (Path entry : entries) {
+                Matcher match = saved.matcher(entry.getFileName().toString());
+                if (match.matches() && Files.isRegularFile(entry)) found.add(match);
+            }
+        } catch (IOException | RuntimeException e) {
+            System.err.println("host: cannot list the gallery " + folder + ": " + e);
+            return paths;
+        }
+        found.sort(Comparator.comparing((Matcher m) -> m.group(1))
+                .thenComparingInt(m -> Integer.parseInt(m.group(2))).reversed());
+        for (Matcher match : found) paths.add(Path.of(folder).resolve(match.group()).toString());
+        return paths;
     }
 
     // The library has written (or failed to write) a picture it captured for save().
