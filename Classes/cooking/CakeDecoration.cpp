@@ -1,5 +1,7 @@
-// The cake decoration scene's layout, the one chocolate pour and the free drags of fruits
-// and candies, whose last places are written into the records the end scene reads.
+// The cake decoration scene's layout, the one chocolate pour and the drags of fruits and
+// candies: those left on the cake have their places written into the records the end scene
+// reads; any other drop glides back to the tray, because the end scene's kitchen has no
+// place for a topping off the cake (its table top is not this scene's worktop).
 #include "cooking/CakeDecoration.h"
 
 #include "app/GameManager.h"
@@ -44,6 +46,10 @@ constexpr float kToppingPerTick = 1, kToppingFull = 100;
 constexpr double kUprightSeconds = 0.7, kHomeSeconds = 1.0;
 constexpr float kNextSwayPoints = 20;
 constexpr double kStartupSeconds = 1.0;
+
+// A topping dropped beside the cake.
+constexpr double kBackToTraySeconds = 0.35;
+constexpr int kBackToTrayActionTag = 0x7a1;  // so a grab can stop the glide
 
 template <class Item>
 void remember(engine::Array* placed, Item* record, engine::Point at) {
@@ -91,7 +97,7 @@ void CakeDecoration::addIngredients() {
     background->addChild(table, 0);
     const engine::Size t = table->contentSize();
 
-    engine::Sprite* cake = engine::Sprite::create(kCakePicture);
+    cake = engine::Sprite::create(kCakePicture);
     cake->setPosition(static_cast<float>(t.width * kCakeOnTableX),
                       static_cast<float>(t.height * kCakeOnTableY));
     table->addChild(cake);
@@ -127,15 +133,13 @@ void CakeDecoration::addIngredients() {
     decorTray = engine::Sprite::create(kTrayPicture);
     decorTray->setPosition(onBackground(kTrayX, kTrayY));
     background->addChild(decorTray, 0);
-    const engine::Size r = decorTray->contentSize();
 
     // Every visit starts each item on its tray place, whatever a drag of an earlier visit
     // left in its position.
-    auto addToTray = [this, r](engine::Array* sprites, engine::String* picture,
-                               engine::Point trayPlace) {
+    auto addToTray = [this](engine::Array* sprites, engine::String* picture,
+                            engine::Point trayPlace) {
         engine::Sprite* sprite = engine::Sprite::create(picture->text());
-        sprite->setPosition(static_cast<float>(r.width * static_cast<double>(trayPlace.x)),
-                            static_cast<float>(r.height * static_cast<double>(trayPlace.y)));
+        sprite->setPosition(onTray(trayPlace));
         decorTray->addChild(sprite);
         sprites->addObject(sprite);
     };
@@ -153,6 +157,35 @@ void CakeDecoration::addIngredients() {
 void CakeDecoration::onEnterTransitionDidFinish() {
     BaseScene::onEnterTransitionDidFinish();
     if (activeItem == chocolateBottle) speakPrompt(&SoundManager::cake_decorate);
+}
+
+engine::Point CakeDecoration::onTray(engine::Point fractions) const {
+    const engine::Size r = decorTray->contentSize();
+    return {static_cast<float>(r.width * static_cast<double>(fractions.x)),
+            static_cast<float>(r.height * static_cast<double>(fractions.y))};
+}
+
+bool CakeDecoration::isOnCake(const engine::Sprite* topping) const {
+    const engine::Point at =
+        cake->parent()->convertToNodeSpace(decorTray->convertToWorldSpace(topping->position()));
+    engine::Rect area = getRectForSprite(cake);
+    // A topping whose lower half lies on the cake's top edge sits on the cake.
+    area.size.height += topping->contentSize().height / 2;
+    return area.containsPoint(at);
+}
+
+template <class Item>
+bool CakeDecoration::settleDrop(engine::Sprite* topping, Item* record, engine::Array* placed) {
+    if (isOnCake(topping)) return false;
+    placed->removeObject(record);
+    record->setPosition(record->getTrayPosition());
+    const engine::Point home = onTray(record->getTrayPosition());
+    if (topping->position() == home) return false;
+    engine::Action* glide =
+        engine::EaseBackOut::create(engine::MoveTo::create(kBackToTraySeconds, home));
+    glide->setTag(kBackToTrayActionTag);
+    topping->runAction(glide);
+    return true;
 }
 
 void CakeDecoration::StartupCallBack() {
@@ -183,13 +216,18 @@ void CakeDecoration::touchesBegan(const engine::TouchSet& touches) {
     }
     // Fruits and candies are looked at whatever the bottle did, each kind on its own, so a
     // spot where a fruit and a candy overlap takes both.
+    // A topping caught while it glides back to the tray stops there and follows the finger.
     if (const int fruit = topmostAt(fruitSprites.get(), q); fruit >= 0) {
         isDraggingFruit = true;
         draggedFruitIndex = fruit;
+        fruitSprites->at<engine::Sprite>(static_cast<std::size_t>(fruit))
+            ->stopActionByTag(kBackToTrayActionTag);
     }
     if (const int candy = topmostAt(candySprites.get(), q); candy >= 0) {
         isDraggingCandy = true;
         draggedCandyIndex = candy;
+        candySprites->at<engine::Sprite>(static_cast<std::size_t>(candy))
+            ->stopActionByTag(kBackToTrayActionTag);
     }
     // A topping picked up is always welcome, though only the bottle is a step (whose idle
     // wait goes on).
@@ -215,6 +253,20 @@ void CakeDecoration::touchesMoved(const engine::TouchSet& touches) {
 
 void CakeDecoration::touchesEnded(const engine::TouchSet& touches) {
     (void)touches;
+    GameManager* game = GameManager::sharedGameManager();
+    bool missed = false;
+    if (isDraggingFruit && draggedFruitIndex != -1) {
+        const auto index = static_cast<std::size_t>(draggedFruitIndex);
+        missed |= settleDrop(fruitSprites->at<engine::Sprite>(index),
+                             game->fruitsData->at<Fruit>(index), game->player->placedFruits.get());
+    }
+    if (isDraggingCandy && draggedCandyIndex != -1) {
+        const auto index = static_cast<std::size_t>(draggedCandyIndex);
+        missed |=
+            settleDrop(candySprites->at<engine::Sprite>(index), game->candiesData->at<Candy>(index),
+                       game->player->placedCandies.get());
+    }
+    if (missed) answerMissedDrop();
     isDraggingFruit = false;
     isDraggingCandy = false;
     draggedFruitIndex = -1;

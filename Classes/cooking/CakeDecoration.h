@@ -1,6 +1,7 @@
 // The cake decoration scene: the child pours chocolate over the baked cake from a bottle and
-// drags fruits and candies from a tray onto it; the moved ones and their places go into the
-// player record for the end-of-game scene. Next appears after the chocolate.
+// drags fruits and candies from a tray onto it; the ones dropped on the cake and their places
+// go into the player record for the end-of-game scene, and one dropped beside the cake goes
+// back to its tray place. Next appears after the chocolate.
 #pragma once
 
 #include "engine/base/Containers.h"
@@ -41,6 +42,7 @@ public:
 
     // Weak: the scene graph owns the nodes; the two arrays are the scene's own.
     engine::Sprite* chocolateBottle = nullptr;
+    engine::Sprite* cake = nullptr;                     // a child of the table
     engine::Sprite* decorTray = nullptr;                // parent of the fruit and candy sprites
     engine::RefPtr<engine::Array> fruitSprites;         // one per fruitsData record, same order
     engine::RefPtr<engine::Array> candySprites;         // one per candiesData record, same order
@@ -57,4 +59,12 @@ protected:
 private:
     // The topmost sprite of `sprites` whose rectangle holds q, or -1.
     int topmostAt(engine::Array* sprites, engine::Point q) const;
+    // The point in the tray's space at these fractions of its size.
+    engine::Point onTray(engine::Point fractions) const;
+    // Whether the topping's place is on the cake: over its picture, or resting on its top.
+    bool isOnCake(const engine::Sprite* topping) const;
+    // A dropped topping stays on the cake; off it, it leaves `placed` and glides back to its
+    // tray place. True when it had to glide (not when it was only tapped on the tray).
+    template <class Item>
+    bool settleDrop(engine::Sprite* topping, Item* record, engine::Array* placed);
 };

@@ -169,6 +169,10 @@ void BaseScene::answerTouch() {
     SoundManager::sharedSoundManager()->playTouch();
 }
 
+void BaseScene::answerMissedDrop() {
+    if (takeSoftAnswerTurn()) SoundManager::sharedSoundManager()->playSoftNo();
+}
+
 void BaseScene::answerButtonStep() {
     idleHint_.restart();
     SoundManager::sharedSoundManager()->playTouch();

@@ -155,6 +155,10 @@ protected:
     // A touch the screen welcomes (a step's item, a topping picked up): the touch sound,
     // once a touch, and no soft answer when it lifts.
     void answerTouch();
+    // A drop the screen does not keep (a topping beside the cake): the soft answer's sound,
+    // within its once-a-second limit, without a wobble or the armed step's cue, which
+    // would point away from what the child is doing.
+    void answerMissedDrop();
     // A button that was the armed step (a glass, a bowl, the machine) was pressed: the
     // touch sound. Buttons take their touches before the answers hear them.
     void answerButtonStep();

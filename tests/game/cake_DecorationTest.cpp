@@ -1,8 +1,9 @@
 // The cake decoration scene: the one chocolate pour and the next button it reveals, the
 // fruit and candy drags (topmost first, stored once at their last place, the arrow hidden
-// only by a fruit), the mark a tap on the bottle leaves on an item under it, the lists
-// emptied and the tray rebuilt on a later visit, the end scene drawing the dropped items,
-// and the prompt spoken once the scene has slid in.
+// only by a fruit), drops beside the cake gliding back to the tray and left out of the end
+// scene, the mark a tap on the bottle leaves on an item under it, the lists emptied and the
+// tray rebuilt on a later visit, the end scene drawing the dropped items, and the prompt
+// spoken once the scene has slid in.
 #include "cake_Fixture.h"
 #include "catalogue/Candy.h"
 #include "catalogue/Fruit.h"
@@ -43,6 +44,18 @@ protected:
     static void expectNear(engine::Point actual, engine::Point expected) {
         EXPECT_NEAR(actual.x, expected.x, 0.01f);
         EXPECT_NEAR(actual.y, expected.y, 0.01f);
+    }
+    // The point at these fractions of the cake's picture, in the tray's space.
+    static engine::Point onCake(CakeDecoration* scene, double xFraction, double yFraction) {
+        const engine::Rect cake = scene->getRectForSprite(scene->cake);
+        const engine::Point inTable(static_cast<float>(cake.minX() + cake.size.width * xFraction),
+                                    static_cast<float>(cake.minY() + cake.size.height * yFraction));
+        return scene->decorTray->convertToNodeSpace(
+            scene->cake->parent()->convertToWorldSpace(inTable));
+    }
+    static engine::Point trayPlace(CakeDecoration* scene, engine::Point fractions) {
+        const engine::Size tray = scene->decorTray->contentSize();
+        return {tray.width * fractions.x, tray.height * fractions.y};
     }
     // A spot of the tray where no fruit and no candy lies, in the tray's space.
     static engine::Point emptySpot(CakeDecoration* scene) {
@@ -135,12 +148,14 @@ TEST_F(DecorationTest, AnItemMovedSeveralTimesIsStoredOnceAtItsLastPlaceAndATapS
     CakeDecoration* scene = run<CakeDecoration>(&CakeDecoration::scene);
     const std::size_t last = scene->fruitSprites->count() - 1;
     engine::Sprite* fruit = fruitSprite(scene, last);
-    dragInTray(scene, fruit->position(), {{-200, 150}, {-210, 160}});
-    dragInTray(scene, {-210, 160}, {{-250, 170}, {-260, 180}});
+    const engine::Point firstDrop = onCake(scene, 0.3, 0.4);
+    const engine::Point lastDrop = onCake(scene, 0.7, 0.6);
+    dragInTray(scene, fruit->position(), {firstDrop + engine::Point(-20, 10), firstDrop});
+    dragInTray(scene, firstDrop, {lastDrop + engine::Point(-10, 10), lastDrop});
     ASSERT_EQ(player().placedFruits->count(), 1u);
     EXPECT_EQ(player().placedFruits->objectAtIndex(0), fruitRecord(last));
-    expectNear(fruitRecord(last)->getPosition(), {-260, 180});
-    expectNear(fruit->position(), {-260, 180});
+    expectNear(fruitRecord(last)->getPosition(), lastDrop);
+    expectNear(fruit->position(), lastDrop);
 
     // A candy only tapped is not stored.
     engine::Sprite* candy = candySprite(scene, scene->candySprites->count() - 1);
@@ -175,8 +190,9 @@ TEST_F(DecorationTest, AnItemUnderTheBottleTapStaysMarkedAndALaterTouchAwayFromI
     engine::Sprite* fruit = fruitSprite(scene, top);
     const engine::Point onBottle = scene->decorTray->convertToNodeSpace(
         scene->background->convertToWorldSpace(scene->chocolateBottle->position()));
-    dragInTray(scene, fruit->position(), {onBottle});
-    player().placedFruits->removeAllObjects();
+    // A drop there would glide back to the tray: the fruit is put there as the tray
+    // places it.
+    fruit->setPosition(onBottle);
 
     // The tap pours and marks the fruit; touch goes off before the finger lifts.
     harness().tapAt(world(scene, onBottle));
@@ -210,8 +226,8 @@ TEST_F(DecorationTest, ATouchTheSystemCancelsLeavesItsItemMarkedUntilALaterTouch
     EXPECT_EQ(scene->draggedCandyIndex, static_cast<int>(top));
 
     const engine::Point away = emptySpot(scene);
-    dragInTray(scene, away, {away + engine::Point(-40, 10)});
-    expectNear(candy->position(), away + engine::Point(-40, 10));
+    dragInTray(scene, away, {onCake(scene, 0.5, 0.5)});
+    expectNear(candy->position(), onCake(scene, 0.5, 0.5));
     EXPECT_FALSE(scene->isDraggingCandy);
     EXPECT_EQ(scene->draggedCandyIndex, -1);
 }
@@ -222,8 +238,10 @@ TEST_F(DecorationTest,
     const engine::Size tray = first->decorTray->contentSize();
     engine::Sprite* fruit = fruitSprite(first, 1);
     engine::Sprite* candy = candySprite(first, 4);
-    dragInTray(first, fruit->position(), {{-150, 120}});
-    dragInTray(first, candy->position(), {{-120, 140}});
+    const engine::Point fruitDrop = onCake(first, 0.35, 0.5);
+    const engine::Point candyDrop = onCake(first, 0.6, 0.7);
+    dragInTray(first, fruit->position(), {fruitDrop});
+    dragInTray(first, candy->position(), {candyDrop});
     ASSERT_EQ(player().placedFruits->count(), 1u);
     ASSERT_EQ(player().placedCandies->count(), 1u);
 
@@ -232,11 +250,10 @@ TEST_F(DecorationTest,
     EndGameScene* end = run<EndGameScene>(&EndGameScene::scene);
     ASSERT_TRUE(end);
     int drawnAtDrops = 0;
-    harness().forEachNode(nullptr, [&drawnAtDrops](engine::Node* node) {
+    harness().forEachNode(nullptr, [&](engine::Node* node) {
         const engine::Point at = node->position();
-        if ((std::abs(at.x + 150) < 0.01f && std::abs(at.y - 120) < 0.01f) ||
-            (std::abs(at.x + 120) < 0.01f && std::abs(at.y - 140) < 0.01f)) {
-            ++drawnAtDrops;
+        for (const engine::Point drop : {fruitDrop, candyDrop}) {
+            if (std::abs(at.x - drop.x) < 0.01f && std::abs(at.y - drop.y) < 0.01f) ++drawnAtDrops;
         }
     });
     EXPECT_EQ(drawnAtDrops, 2);
@@ -257,6 +274,113 @@ TEST_F(DecorationTest,
         expectNear(candySprite(again, i)->position(),
                    {tray.width * start.x, tray.height * start.y});
     }
+}
+
+// Where a fruit and a candy are dropped, in the tray's space.
+using DropSpot = engine::Point (*)(CakeDecoration* scene);
+
+TEST_F(DecorationTest, ToppingsDroppedOnTheCakeStayForTheEndSceneAndAnyOtherDropGoesBackToTheTray) {
+    const struct {
+        const char* where;
+        DropSpot spot;
+        bool onCake;
+    } cases[] = {
+        {"the middle of the cake", [](CakeDecoration* s) { return onCake(s, 0.5, 0.5); }, true},
+        {"near the cake's left edge", [](CakeDecoration* s) { return onCake(s, 0.05, 0.3); }, true},
+        // Resting on it: the lower half of every topping is more than 4 points high.
+        {"resting on the cake's top",
+         [](CakeDecoration* s) { return onCake(s, 0.5, 1.0) + engine::Point(0, 4); }, true},
+        {"left of the cake", [](CakeDecoration* s) { return onCake(s, -0.25, 0.5); }, false},
+        {"right of the cake", [](CakeDecoration* s) { return onCake(s, 1.25, 0.5); }, false},
+        {"above the cake", [](CakeDecoration* s) { return onCake(s, 0.5, 2.0); }, false},
+        {"on the worktop",
+         [](CakeDecoration* s) {
+             return s->decorTray->convertToNodeSpace(
+                 s->background->convertToWorldSpace({s->backgroundSize.width * 0.15f, 115}));
+         },
+         false},
+        {"on the tray, away from its place", [](CakeDecoration* s) { return emptySpot(s); }, false},
+    };
+    GameManager* game = GameManager::sharedGameManager();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        game->player->placedFruits->removeAllObjects();
+        game->player->placedCandies->removeAllObjects();
+        CakeDecoration* scene = run<CakeDecoration>(&CakeDecoration::scene);
+        ASSERT_TRUE(scene);
+        harness().advance(1.05);
+        forgetPlayed();
+        const engine::Point drop = c.spot(scene);
+        // The topmost of each kind, so the grab takes it.
+        const std::size_t f = scene->fruitSprites->count() - 1;
+        const std::size_t k = scene->candySprites->count() - 1;
+        Fruit* fruit = fruitRecord(f);
+        Candy* candy = game->candiesData->at<Candy>(k);
+        dragInTray(scene, fruitSprite(scene, f)->position(), {drop + engine::Point(9, 9), drop});
+        dragInTray(scene, candySprite(scene, k)->position(), {drop + engine::Point(9, 9), drop});
+        harness().advance(1.0);  // any glide back is over
+
+        EXPECT_EQ(game->player->placedFruits->containsObject(fruit), c.onCake);
+        EXPECT_EQ(game->player->placedCandies->containsObject(candy), c.onCake);
+        const std::vector<std::string> softAnswers(c.onCake ? 0 : 1, "Sounds/soft_no.wav");
+        std::vector<std::string> heard;
+        for (const std::string& answer : answers())
+            if (answer == "Sounds/soft_no.wav") heard.push_back(answer);
+        EXPECT_EQ(heard, softAnswers) << "one soft answer for the two misses within a second";
+        if (c.onCake) {
+            expectNear(fruitSprite(scene, f)->position(), drop);
+            expectNear(candySprite(scene, k)->position(), drop);
+            expectNear(fruit->getPosition(), drop);
+        } else {
+            expectNear(fruitSprite(scene, f)->position(),
+                       trayPlace(scene, fruit->getTrayPosition()));
+            expectNear(candySprite(scene, k)->position(),
+                       trayPlace(scene, candy->getTrayPosition()));
+            expectNear(fruit->getPosition(), fruit->getTrayPosition());
+            expectNear(candy->getPosition(), candy->getTrayPosition());
+        }
+
+        // The end scene (and so its photo) carries exactly the toppings left on the cake,
+        // each over its own cake.
+        game->selectedGame = 3;
+        EndGameScene* end = run<EndGameScene>(&EndGameScene::scene);
+        ASSERT_TRUE(end);
+        const engine::Sprite* endTray = nullptr;
+        const engine::Sprite* endCake = nullptr;
+        harness().forEachNode(nullptr, [&](engine::Node* node) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(node);
+            if (!sprite) return;
+            if (pictureOf(sprite) == "Images/5_CakeDecoration/table_tran.png") endTray = sprite;
+            if (pictureOf(sprite) == "Images/5_CakeDecoration/cake.png") endCake = sprite;
+        });
+        ASSERT_TRUE(endTray && endCake);
+        ASSERT_EQ(endTray->childrenCount(), c.onCake ? 2u : 0u);
+        for (const engine::Node* topping : endTray->children()) {
+            expectNear(topping->position(), drop);
+            // Over the cake's picture or resting on its top, as on the decoration's cake.
+            engine::Rect cakeArea = end->getRectForSprite(endCake);
+            cakeArea.size.height += topping->contentSize().height / 2;
+            const engine::Point onTable = endCake->parent()->convertToNodeSpace(
+                endTray->convertToWorldSpace(topping->position()));
+            EXPECT_TRUE(cakeArea.containsPoint(onTable)) << onTable.x << ", " << onTable.y;
+        }
+    }
+}
+
+TEST_F(DecorationTest, AToppingCaughtOnItsWayBackToTheTrayFollowsTheFingerAgain) {
+    CakeDecoration* scene = run<CakeDecoration>(&CakeDecoration::scene);
+    const std::size_t top = scene->fruitSprites->count() - 1;
+    engine::Sprite* fruit = fruitSprite(scene, top);
+    const engine::Point home = fruit->position();
+    dragInTray(scene, home, {onCake(scene, -0.5, 0.5)});
+    harness().advance(0.1);
+    const engine::Point caught = fruit->position();
+    ASSERT_NE(caught, home) << "still on its way";
+    const engine::Point drop = onCake(scene, 0.5, 0.5);
+    dragInTray(scene, caught, {drop});
+    harness().advance(1.0);
+    expectNear(fruit->position(), drop);
+    EXPECT_TRUE(player().placedFruits->containsObject(fruitRecord(top)));
 }
 
 TEST_F(DecorationTest, BackDuringThePourLeavesForTheBakingSceneAndNothingOfThePourRuns) {
