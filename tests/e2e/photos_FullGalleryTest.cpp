@@ -5,13 +5,10 @@
 // earlier photo in the gallery stays byte for byte; a shot that cannot be written ends the
 // run with exit 1.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,6 +18,7 @@
 #include "LauncherProcess.h"
 #include "ScriptedRun.h"
 #include "engine/platform/ImageCodec.h"
+#include "support/TmpfsMount.h"
 
 namespace e2e {
 namespace {
@@ -34,29 +32,6 @@ constexpr std::uintmax_t kSpareBytes = 256 * 1024;
 std::uintmax_t pagesFor(std::uintmax_t bytes) {
     return (bytes + kPageBytes - 1) / kPageBytes;
 }
-
-// A tmpfs mounted for one case, unmounted (lazily, so nothing keeps it busy) at the end.
-class TmpfsMount {
-public:
-    TmpfsMount(const std::string& path, std::uintmax_t sizeBytes) : path_(path) {
-        std::filesystem::create_directories(path);
-        const std::string options = "size=" + std::to_string(sizeBytes);
-        mounted_ = ::mount("tmpfs", path.c_str(), "tmpfs", 0, options.c_str()) == 0;
-        if (!mounted_) error_ = std::strerror(errno);
-    }
-    ~TmpfsMount() {
-        if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
-    }
-    TmpfsMount(const TmpfsMount&) = delete;
-    TmpfsMount& operator=(const TmpfsMount&) = delete;
-    bool mounted() const { return mounted_; }
-    const std::string& error() const { return error_; }
-
-private:
-    std::string path_;
-    bool mounted_ = false;
-    std::string error_;
-};
 
 std::uintmax_t freePages(const std::string& folder) {
     struct statvfs stats {};

@@ -3,10 +3,8 @@
 // minute against the local configuration server; the game must play on, say so in its log,
 // and keep the good state it had: the privacy acceptance and the last good answer.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
-#include <cerrno>
-#include <cstring>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +12,7 @@
 
 #include "LauncherProcess.h"
 #include "support/LocalHttpServer.h"
+#include "support/TmpfsMount.h"
 
 namespace e2e {
 namespace {
@@ -21,7 +20,7 @@ namespace {
 constexpr const char* kServerScript = "tools/config-server/serve.py";
 constexpr const char* kMonkeySeed = "17";
 constexpr const char* kMonkeySeconds = "60";
-constexpr const char* kTmpfsSize = "size=256k";
+constexpr std::uintmax_t kTmpfsSizeBytes = 256 * 1024;
 constexpr const char* kPrivacyEntry = "<entry key=\"PelkoPrivacyPolicy\">true</entry>";
 
 std::string answerNaming(const std::string& gameName) {
@@ -35,31 +34,6 @@ std::string answerNaming(const std::string& gameName) {
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
-
-// A tmpfs mounted for one test, unmounted (lazily, so nothing keeps it busy) at the end.
-class TmpfsMount {
-public:
-    explicit TmpfsMount(const std::string& path) : path_(path) {
-        std::filesystem::create_directories(path);
-        mounted_ = ::mount("tmpfs", path.c_str(), "tmpfs", 0, kTmpfsSize) == 0;
-        if (!mounted_) error_ = std::strerror(errno);
-    }
-    ~TmpfsMount() {
-        if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
-    }
-    TmpfsMount(const TmpfsMount&) = delete;
-    TmpfsMount& operator=(const TmpfsMount&) = delete;
-    bool mounted() const { return mounted_; }
-    const std::string& error() const { return error_; }
-    bool makeReadOnly() const {
-        return ::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-private:
-    std::string path_;
-    bool mounted_ = false;
-    std::string error_;
-};
 
 // Writes zeros into `path` until the file system has no room left.
 void fillUp(const std::string& path) {
@@ -120,7 +94,7 @@ TEST(StorageFaults, TheGamePlaysOnAndKeepsItsGoodState) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string data = folder / (std::string("data-") + std::to_string(&c - cases));
-        TmpfsMount tmpfs(data);
+        TmpfsMount tmpfs(data, kTmpfsSizeBytes);
         if (c.storage != Storage::Plain && !tmpfs.mounted()) {
             std::printf("storage fault \"%s\" skipped: cannot mount a tmpfs (%s)\n", c.name,
                         tmpfs.error().c_str());
