@@ -27,6 +27,7 @@
 #include "app/AppDelegate.h"
 #include "autoplay/Child.h"
 #include "autoplay/Monkey.h"
+#include "autoplay/SceneInspection.h"
 #include "config/PelkoGRPServer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -66,17 +67,6 @@ constexpr const char* kResourceRoot = PLUMCREST_RESOURCE_DIR;
 #else
 constexpr const char* kResourceRoot = "Resources";
 #endif
-
-// Whether the running scene shows a layer of this class (not a transition towards it).
-template <typename Layer>
-bool shows(const engine::Director& director) {
-    const engine::Scene* scene = director.runningScene();
-    if (!scene) return false;
-    for (const engine::Node* child : scene->children()) {
-        if (dynamic_cast<const Layer*>(child)) return true;
-    }
-    return false;
-}
 
 bool makeDirectory(const std::string& path) {
     std::error_code error;

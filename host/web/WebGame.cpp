@@ -81,16 +81,6 @@ void reportSceneChange(WebGame& session, const engine::Director& director) {
     tellPageScene(layers, director.totalSeconds());
 }
 
-template <typename Layer>
-bool shows(const engine::Director& director) {
-    const engine::Scene* scene = director.runningScene();
-    if (!scene) return false;
-    for (const engine::Node* child : scene->children()) {
-        if (dynamic_cast<const Layer*>(child)) return true;
-    }
-    return false;
-}
-
 // The canvas holds the window's size in device pixels, so it stays sharp after a resize or
 // a rotation (SDL alone would size it in CSS pixels); SDL reports the mouse in those
 // pixels too. The launch frame is then shown fitted into it, as a resized desktop window.
@@ -144,7 +134,7 @@ void handleEvents() {
                 if ((event.key.keysym.sym == SDLK_ESCAPE ||
                      event.key.keysym.sym == SDLK_BACKSPACE ||
                      event.key.keysym.sym == SDLK_AC_BACK) &&
-                    !shows<MainMenuScene>(engine::Director::shared())) {
+                    !launcher::shows<MainMenuScene>(engine::Director::shared())) {
                     input.backKey();
                 }
                 break;
@@ -195,7 +185,7 @@ void runFrame() {
         session.firstFrameShown = true;
         markPageMoment("first-frame");
     }
-    if (!session.mainMenuShown && shows<MainMenuScene>(director)) {
+    if (!session.mainMenuShown && launcher::shows<MainMenuScene>(director)) {
         session.mainMenuShown = true;
         markPageMoment("main-menu");
     }

@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-
-namespace engine {
-class Node;
-}  // namespace engine
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace launcher {
 
@@ -51,5 +49,16 @@ std::set<std::string> gameLayerNames(const engine::Node& root);
 engine::Point windowCentreOf(const engine::Node& node);
 
 engine::Point windowPointIn(const engine::Rect& gameBox, float xFraction, float yFraction);
+
+// Whether the running scene shows a layer of this class (not a transition towards it).
+template <typename Layer>
+bool shows(const engine::Director& director) {
+    const engine::Scene* scene = director.runningScene();
+    if (!scene) return false;
+    for (const engine::Node* child : scene->children()) {
+        if (dynamic_cast<const Layer*>(child)) return true;
+    }
+    return false;
+}
 
 }  // namespace launcher
