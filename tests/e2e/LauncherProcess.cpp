@@ -28,6 +28,7 @@ constexpr const char* kLauncherPath = "plumcrest";
 // launcher's own parts are leak-checked in-process by the other e2e tests.
 constexpr const char* kSanitizerOptionsVariable = "ASAN_OPTIONS";
 constexpr const char* kNoLeakCheck = "detect_leaks=0";
+constexpr const char* kPicturesVariable = "XDG_PICTURES_DIR";
 
 std::vector<std::string> mergedEnvironment(std::map<std::string, std::string> extra) {
     if (!extra.count(kSanitizerOptionsVariable)) {
@@ -99,7 +100,11 @@ LauncherResult runLauncher(const std::vector<std::string>& arguments,
 
     std::vector<std::string> argv = {kLauncherPath};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> envp = mergedEnvironment(environment);
+    // A run given no gallery saves its photos in this scratch folder, not in the Pictures
+    // folder of whoever runs the tests.
+    std::map<std::string, std::string> runEnvironment = environment;
+    runEnvironment.try_emplace(kPicturesVariable, output / "pictures");
+    std::vector<std::string> envp = mergedEnvironment(runEnvironment);
     std::vector<char*> argvPointers = pointersTo(argv);
     std::vector<char*> envpPointers = pointersTo(envp);
 
