@@ -163,7 +163,7 @@ TEST_F(CakeMakerTest, EachLayerPouredShowsInTheBowl) {
     constexpr int kChangedPixelsAtLeast = 300;
     CakeMaker* scene = start();
     std::unique_ptr<engine::SdlRenderer> renderer =
-        testing_media::softwareHeadlessRenderer(harness().winSize());
+        engine::SdlRenderer::createHeadless(harness().winSize());
     ASSERT_TRUE(renderer);
     const struct {
         const char* name;

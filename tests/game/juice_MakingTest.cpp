@@ -67,7 +67,7 @@ TEST_F(JuiceMakingTest, TheJugEmptiesAndTheStrawberriesAndTheIceShowInTheJar) {
     playUntilArmed(9);
     EXPECT_NE(jugPicture().find("jug_empty.png"), std::string::npos) << jugPicture();
     std::unique_ptr<engine::SdlRenderer> renderer =
-        testing_media::softwareHeadlessRenderer(harness().winSize());
+        engine::SdlRenderer::createHeadless(harness().winSize());
     ASSERT_TRUE(renderer);
     engine::Node* root = engine::Director::shared().runningScene();
     for (engine::Sprite* ingredient : {scene_->strawberries, scene_->ice}) {

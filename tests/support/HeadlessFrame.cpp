@@ -1,6 +1,5 @@
 #include "support/HeadlessFrame.h"
 
-#include <SDL2/SDL.h>
 #include <unistd.h>
 #include <atomic>
 #include <cstdlib>
@@ -31,20 +30,6 @@ engine::Image splitImage(int width, int height, engine::Color4B left, engine::Co
         }
     }
     return image;
-}
-
-std::unique_ptr<engine::SdlRenderer> softwareHeadlessRenderer(engine::Size framePixels) {
-    // The offscreen video driver loads the GL driver as it starts, so the video runs on the
-    // dummy driver (software frames only) unless a test started it already; overriding hints
-    // outrank the environment and the GL renderer the headless target asks for, which then
-    // falls back to the software renderer.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
-    std::unique_ptr<engine::SdlRenderer> renderer =
-        engine::SdlRenderer::createHeadless(framePixels);
-    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    return renderer;
 }
 
 engine::Image drawTree(engine::SdlRenderer& renderer, engine::Node& root,

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/platform/Image.h"
@@ -18,11 +17,6 @@ namespace testing_media {
 // A picture of one colour, or with its left half `left` and right half `right`.
 engine::Image solidImage(int width, int height, engine::Color4B color);
 engine::Image splitImage(int width, int height, engine::Color4B left, engine::Color4B right);
-
-// The headless target drawn by SDL's software renderer, never Mesa's GL driver: the game's
-// suites keep the leak check in the sanitizer build, and the GL driver leaks at exit from a
-// module already unloaded, which no suppression can name.
-std::unique_ptr<engine::SdlRenderer> softwareHeadlessRenderer(engine::Size framePixels);
 
 // Visits `root` into a draw list, renders it, and returns the frame read back.
 engine::Image drawTree(engine::SdlRenderer& renderer, engine::Node& root,
