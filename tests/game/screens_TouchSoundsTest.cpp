@@ -84,8 +84,9 @@ const TouchSoundCase kCases[] = {
      [](ScreenTouchSoundsTest& t) {
          auto* menu = t.run<MainMenuScene>(&MainMenuScene::scene);
          t.harness().advance(3.1);  // settled
-         return Shown{false, {}, menu->privacyOverlay ? menu->privacyOverlay->acceptButton
-                                                      : nullptr};
+         EXPECT_TRUE(menu->privacyOverlay) << "a first start shows the notice";
+         return Shown{
+             false, {}, menu->privacyOverlay ? menu->privacyOverlay->acceptButton : nullptr};
      }},
 };
 
@@ -99,7 +100,7 @@ TEST_F(ScreenTouchSoundsTest, EveryTapOfTheScreensAroundTheCookingIsAnswered) {
             EXPECT_EQ(answers(), std::vector<std::string>{kSoftNo}) << "answered on lift";
             harness().advance(BaseScene::kSoftAnswerGapSeconds);
         }
-        if (!shown.button) continue;
+        if (!shown.button) continue;  // the picker dropping in offers no button
         forgetPlayed();
         const engine::Point centre = harness().worldCentreOf(shown.button);
         harness().touchDown(harness().toWindow(centre));
