@@ -132,6 +132,7 @@ bool DecorationScene::init(Kitchen kitchen) {
     // The base initialiser would switch the keypad on; the back key does nothing here.
     if (!engine::Layer::init()) return false;
     Host::current().GA_sendScreenMeasurement(kScreenName);
+    answerEveryTouch();
     setContents();
     SoundManager::sharedSoundManager()->playBackgroundMusic(kBackgroundMusic);
 

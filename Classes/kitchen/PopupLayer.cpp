@@ -15,6 +15,8 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
+#include "screens/BaseScene.h"
+#include "screens/TouchAnswerLayer.h"
 
 namespace {
 
@@ -88,7 +90,22 @@ bool PopupLayer::init() {
     setTouchEnabled(true);
     setKeypadEnabled(true);
     setOwnMenusEnabled(false);
+    listenForEarlyTaps();
     return true;
+}
+
+void PopupLayer::listenForEarlyTaps() {
+    TouchAnswerLayer* answers =
+        TouchAnswerLayer::create([this] { landedBeforeSettled_ = !settled_ && !closing_; },
+                                 [this](engine::Point, bool wasTap) {
+                                     // Nothing is chosen (the boxes take no tap yet), but the child
+                                     // hears the tap.
+                                     auto* scene = dynamic_cast<BaseScene*>(parent());
+                                     if (wasTap && landedBeforeSettled_ && scene)
+                                         scene->answerStrayTap();
+                                 });
+    answers->setTouchPriority(kEarlyTapTouchPriority);
+    addChild(answers);
 }
 
 void PopupLayer::setBackground() {

@@ -38,6 +38,8 @@ public:
     static PopupLayer* layer() { return create(); }
 
     // Below the picker's own scroll view and menus, above every other menu of a scene.
+    // Hears every touch first, without taking it, to answer taps made while it drops in.
+    static constexpr int kEarlyTapTouchPriority = engine::Menu::kDefaultTouchPriority - 5;
     static constexpr int kScrollTouchPriority = engine::Menu::kDefaultTouchPriority - 4;
     static constexpr int kMenuTouchPriority = engine::Menu::kDefaultTouchPriority - 3;
     static constexpr int kBlockerTouchPriority = engine::Menu::kDefaultTouchPriority - 2;
@@ -83,6 +85,8 @@ private:
     static float itemScaleFor(const BaseItem* item);
     static void enableCurrentMenu(bool enabled);
     void onSettled();
+    // A tap on the picker while it drops in gets the scene's soft answer when it lifts.
+    void listenForEarlyTaps();
     // The picker's menus (cross and grid) take taps only while it has settled.
     void setOwnMenusEnabled(bool enabled);
     // Makes the scroll content as tall as the grid's rows (at least the view), keeping
@@ -95,4 +99,5 @@ private:
     engine::Menu* gridMenu_ = nullptr;   // weak: a child of the scroll view
     bool settled_ = false;
     bool closing_ = false;
+    bool landedBeforeSettled_ = false;  // the finger down now landed while it dropped in
 };

@@ -17,6 +17,7 @@
 #include "host/Host.h"
 #include "promo/CrossPromo.h"
 #include "safety/ExitGuard.h"
+#include "sound/SoundManager.h"
 
 namespace {
 // Upper panel, on the background (W, H) and within the panel (pw, ph).
@@ -190,6 +191,7 @@ void PlayGameScene::setIconScroll() {
 }
 
 void PlayGameScene::moveToNextScene() {
+    SoundManager::sharedSoundManager()->playButtonClick();
     // A second press during the fade would put the menu into a second scene.
     if (!nextScene || isLeaving) return;
     isLeaving = true;

@@ -22,6 +22,7 @@
 #include "engine/scene/ScrollView.h"
 #include "safety/ConsentHold.h"
 #include "safety/ExitGuard.h"
+#include "sound/SoundManager.h"
 
 namespace {
 
@@ -197,6 +198,7 @@ void PelkoPrivacyPolicyX::privacyPolicyLinkCallback() {
 }
 
 void PelkoPrivacyPolicyX::okayBtnCallback(engine::Ref*) {
+    SoundManager::sharedSoundManager()->playButtonClick();
     engine::SettingsStore& settings = engine::SettingsStore::shared();
     settings.setBoolForKey(kAcceptedKey, true);
     settings.flush();

@@ -143,11 +143,15 @@ bool BaseScene::initActivity(const char* screenName) {
     Host::current().GA_sendScreenMeasurement(screenName);
     setKeypadEnabled(true);
     schedule(&BaseScene::tickIdleHint);
+    answerEveryTouch();
+    return true;
+}
+
+void BaseScene::answerEveryTouch() {
     addChild(TouchAnswerLayer::create(
                  [this] { onTouchLanded(); },
                  [this](engine::Point at, bool wasTap) { onTouchLifted(at, wasTap); }),
              kTouchAnswerZ);
-    return true;
 }
 
 // --- Touch answers and praise ---------------------------------------------------------------
@@ -186,6 +190,10 @@ void BaseScene::onTouchLifted(engine::Point windowPoint, bool wasTap) {
 
 void BaseScene::answerButtonSoftly(engine::Node* button) {
     if (takeSoftAnswerTurn()) answerSoftly(button);
+}
+
+void BaseScene::answerStrayTap() {
+    if (takeSoftAnswerTurn()) answerSoftly(nullptr);
 }
 
 bool BaseScene::takeSoftAnswerTurn() {
@@ -254,7 +262,12 @@ void BaseScene::praiseIfDue() {
 void BaseScene::speakHeldPrompt(float) {
     const Prompt prompt = heldPrompt_;
     heldPrompt_ = nullptr;
-    if (prompt && activeItem) (SoundManager::sharedSoundManager()->*prompt)();
+    if (prompt && activeItem) say(prompt);
+}
+
+void BaseScene::say(Prompt prompt) {
+    lastPromptSeconds_ = engine::Director::shared().totalSeconds();
+    (SoundManager::sharedSoundManager()->*prompt)();
 }
 
 void BaseScene::showArrow(double xFraction, double yFraction) {
@@ -325,7 +338,7 @@ void BaseScene::speakPrompt(Prompt prompt) {
         scheduleOnce(&BaseScene::speakHeldPrompt, kPraiseSeconds);
         return;
     }
-    (SoundManager::sharedSoundManager()->*prompt)();
+    say(prompt);
 }
 
 void BaseScene::rememberPrompt(Prompt prompt) {
@@ -402,7 +415,11 @@ void BaseScene::repeatCue() {
         }
         showArrowAt(place);
     }
-    if (cue_.prompt) (SoundManager::sharedSoundManager()->*cue_.prompt)();
+    // Two of the same line in a row are noise: a prompt just spoken or held is not repeated.
+    const bool promptFresh =
+        heldPrompt_ ||
+        engine::Director::shared().totalSeconds() - lastPromptSeconds_ < kPromptRepeatGapSeconds;
+    if (cue_.prompt && !promptFresh) say(cue_.prompt);
 }
 
 bool BaseScene::isShownScene() const {

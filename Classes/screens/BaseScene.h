@@ -54,6 +54,9 @@ public:
     virtual void onRefreshButtonClicked();
     virtual void onCameraButtonClicked();
     virtual void onSoundButtonClicked();
+    // A tap on a part that takes no tap now (a picker still dropping in): the soft answer,
+    // within its once-a-second limit, choosing nothing.
+    void answerStrayTap();
 
     // A step's praise lasts this long; the next step's prompt waits it out.
     static constexpr double kPraiseSeconds = 0.9;
@@ -61,6 +64,8 @@ public:
     // touch sound (noteCorrectTouch, takeStep), any other tap by the soft answer.
     static constexpr double kSoftAnswerGapSeconds = 1.0;  // at most one soft answer a second
     static constexpr double kCueAfterSoftSeconds = 0.35;  // the wanted item's cue follows it
+    // A cue keeps quiet about a prompt spoken less than this ago (or held to be spoken).
+    static constexpr double kPromptRepeatGapSeconds = 1.0;
 
     // What this screen waits for a child to touch. By default the next button when it is
     // shown and enabled, otherwise nothing; screens with their own steps override it.
@@ -106,6 +111,9 @@ protected:
 
     // Layer::init, the screen's analytics view and the device keys: how an activity starts.
     bool initActivity(const char* screenName);
+    // From now on every tap no button takes gets the soft answer (activities, the kitchen,
+    // the dish selection, the end scene).
+    void answerEveryTouch();
     // Shows the bobbing arrow at these fractions of the background; made on first use.
     void showArrow(double xFraction, double yFraction);
     // Stops and hides the arrow (nothing before the first showArrow).
@@ -207,6 +215,8 @@ private:
     void praiseStep();
     void praiseIfDue();
     void speakHeldPrompt(float);
+    // Speaks a prompt and notes when, so a cue never says it again straight after.
+    void say(Prompt prompt);
 
     StepCue cue_;
     IdleHint idleHint_;
@@ -216,6 +226,7 @@ private:
     bool praiseDue_ = false;               // a step was taken and not praised yet
     unsigned long long praiseFrame_ = 0;   // the frame the last praise started in
     Prompt heldPrompt_ = nullptr;          // a prompt waiting for the praise to end
+    double lastPromptSeconds_ = -1e9;      // director time of the last prompt spoken
 
     // The stand-in for a navigation operation a scene forgot to override.
     static void reportMissingOverride(const char* operation, int line);

@@ -113,6 +113,7 @@ bool EndGameScene::init() {
     if (!Layer::init()) return false;
     Host::current().GA_sendScreenMeasurement(kScreenName);
     setKeypadEnabled(true);
+    answerEveryTouch();
     setContents();
     GameManager::sharedGameManager()->currentScene = GameManager::kEndGameSceneMarker;
     // The "game_end" interstitial waits for the automatic photo: see onPhotoTaken.

@@ -56,6 +56,7 @@ engine::Scene* GamesSelection::scene() {
 bool GamesSelection::init() {
     if (!Layer::init()) return false;
     Host::current().GA_sendScreenMeasurement(kScreenName);
+    answerEveryTouch();
     // The banner follows the flag the previous screen left; from here on it is shown.
     setContents();
     GameManager* game = GameManager::sharedGameManager();

@@ -128,4 +128,22 @@ TEST_F(TouchAnswersTest, FinishedStepsArePraisedBeforeTheNextPrompt) {
     }
 }
 
+// A tap beside the item while the next step's prompt waits for the praise: the soft
+// answer's cue points, but leaves the prompt to be said once, not twice in a breath.
+TEST_F(TouchAnswersTest, TheCueAfterASoftAnswerNeverRepeatsAHeldPrompt) {
+    auto* scene = run<CakeMaker>(&CakeMaker::scene);
+    ASSERT_TRUE(untilArmed(scene));
+    touchWhatItWaitsFor(scene);
+    ASSERT_TRUE(untilArmed(scene));  // praised; the next prompt is held
+    forgetPlayed();
+    harness().tapAt(kAnswerCases[0].emptySpot);
+    ASSERT_EQ(count(kSoftNo), 1);
+    harness().advance(BaseScene::kPraiseSeconds + 0.1);
+    int prompts = 0;
+    for (const std::string& path : played()) {
+        prompts += path.rfind("Sounds/cake/", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(prompts, 1) << "the held prompt, said once";
+}
+
 }  // namespace

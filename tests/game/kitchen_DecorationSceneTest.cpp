@@ -469,7 +469,8 @@ TEST_F(KitchenTest, NextSlidesInTheDishSelectionAndBackTheMainMenu) {
 // The picker is modal. Its elastic drop overshoots the button row and passes the bare wall,
 // so a tap meant for the kitchen while it drops lands on a box: it chooses nothing, and
 // nothing under the picker acts (the arrows, the camera, the category buttons); the picker
-// stays open, and a tap once it has landed still chooses.
+// stays open, and a tap once it has landed still chooses. A tap while it drops in gets the
+// soft answer, so the child hears that the tap came too early.
 TEST_F(KitchenTest, WhileThePickerIsShownNothingBeneathItActsAndOnlyALandedBoxChooses) {
     enum class Tapped { UtensilsButton, BareWall, Box, NextArrow, BackArrow, Camera };
     struct TapCase {
@@ -525,6 +526,7 @@ TEST_F(KitchenTest, WhileThePickerIsShownNothingBeneathItActsAndOnlyALandedBoxCh
                 harness().tapNode(kitchen->cameraButton);
                 break;
         }
+        const bool whileDropping = !picker->isSettled();
         harness().advance(0.6);
 
         EXPECT_EQ(harness().runningScene(), scene) << "the kitchen was left";
@@ -534,7 +536,13 @@ TEST_F(KitchenTest, WhileThePickerIsShownNothingBeneathItActsAndOnlyALandedBoxCh
         EXPECT_EQ(player()->selectedUtencil1, nullptr);
         if (!c.chooses) {
             EXPECT_EQ(shownPieces(kitchen), before);
-            EXPECT_TRUE(played().empty()) << "something beneath the picker answered";
+            const std::vector<std::string> heard = played();
+            if (whileDropping) {
+                EXPECT_EQ(heard, std::vector<std::string>{"Sounds/soft_no.wav"})
+                    << "only the picker's soft answer, nothing beneath it";
+            } else {
+                EXPECT_TRUE(heard.empty()) << "something beneath the picker answered";
+            }
         }
     }
 }
