@@ -505,6 +505,8 @@ TEST_F(KitchenTest, WhileThePickerIsShownNothingBeneathItActsAndOnlyALandedBoxCh
         ASSERT_NE(picker, nullptr);
         harness().advance(c.secondsAfterOpening);
         forgetPlayed();
+        // Read before the tap: a box that chooses closes the picker, which is then gone.
+        const bool whileDropping = !picker->isSettled();
 
         switch (c.tapped) {
             case Tapped::UtensilsButton:
@@ -526,7 +528,6 @@ TEST_F(KitchenTest, WhileThePickerIsShownNothingBeneathItActsAndOnlyALandedBoxCh
                 harness().tapNode(kitchen->cameraButton);
                 break;
         }
-        const bool whileDropping = !picker->isSettled();
         harness().advance(0.6);
 
         EXPECT_EQ(harness().runningScene(), scene) << "the kitchen was left";
