@@ -162,7 +162,6 @@ TEST_F(CakeMakerTest, TheMilkLayerFadesInASecondTimeFromClearWithTheHoney) {
 TEST_F(CakeMakerTest, EachLayerPouredShowsInTheBowl) {
     constexpr int kChangedPixelsAtLeast = 300;
     CakeMaker* scene = start();
-    const testing_media::GlDriverAllocationsIgnored glDriver;
     std::unique_ptr<engine::SdlRenderer> renderer =
         engine::SdlRenderer::createHeadless(harness().winSize());
     ASSERT_TRUE(renderer);

@@ -66,7 +66,6 @@ TEST_F(JuiceMakingTest, TheJugEmptiesAndTheStrawberriesAndTheIceShowInTheJar) {
     EXPECT_NE(jugPicture().find("jug.png"), std::string::npos) << jugPicture();
     playUntilArmed(9);
     EXPECT_NE(jugPicture().find("jug_empty.png"), std::string::npos) << jugPicture();
-    const testing_media::GlDriverAllocationsIgnored glDriver;
     std::unique_ptr<engine::SdlRenderer> renderer =
         engine::SdlRenderer::createHeadless(harness().winSize());
     ASSERT_TRUE(renderer);

@@ -1,9 +1,6 @@
 #include "support/HeadlessFrame.h"
 
 #include <unistd.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 #include <atomic>
 #include <cstdlib>
 #include <sstream>
@@ -34,18 +31,6 @@ engine::Image splitImage(int width, int height, engine::Color4B left, engine::Co
     }
     return image;
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-GlDriverAllocationsIgnored::GlDriverAllocationsIgnored() {
-    __lsan_disable();
-}
-GlDriverAllocationsIgnored::~GlDriverAllocationsIgnored() {
-    __lsan_enable();
-}
-#else
-GlDriverAllocationsIgnored::GlDriverAllocationsIgnored() = default;
-GlDriverAllocationsIgnored::~GlDriverAllocationsIgnored() = default;
-#endif
 
 engine::Image drawTree(engine::SdlRenderer& renderer, engine::Node& root,
                        engine::Color4B clearColor) {

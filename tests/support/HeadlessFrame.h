@@ -18,18 +18,6 @@ namespace testing_media {
 engine::Image solidImage(int width, int height, engine::Color4B color);
 engine::Image splitImage(int width, int height, engine::Color4B left, engine::Color4B right);
 
-// Mesa's GL driver, which the headless renderer loads, keeps allocations it never frees and
-// is unloaded before the leak check runs, so no suppression can name them. What this thread
-// allocates while one of these lives is not reported as a leak (sanitizer builds only); the
-// game code the test steps meanwhile is still checked by the address sanitizer.
-class GlDriverAllocationsIgnored {
-public:
-    GlDriverAllocationsIgnored();
-    ~GlDriverAllocationsIgnored();
-    GlDriverAllocationsIgnored(const GlDriverAllocationsIgnored&) = delete;
-    GlDriverAllocationsIgnored& operator=(const GlDriverAllocationsIgnored&) = delete;
-};
-
 // Visits `root` into a draw list, renders it, and returns the frame read back.
 engine::Image drawTree(engine::SdlRenderer& renderer, engine::Node& root,
                        engine::Color4B clearColor = {0, 0, 0, 255});
