@@ -159,7 +159,7 @@ TEST_F(CakeMakerTest, TheMilkLayerFadesInASecondTimeFromClearWithTheHoney) {
 
 // Each layer poured shows in the bowl over the ones before, on a drawn frame: hiding it
 // changes the picture inside the bowl's opening.
-TEST_F(CakeMakerTest, EachLayerPouredShowsInTheBowl) {
+TEST_F(CakeMakerTest, EachLayerPouredShowsInTheBowlOnADrawnFrame) {
     constexpr int kChangedPixelsAtLeast = 300;
     CakeMaker* scene = start();
     std::unique_ptr<engine::SdlRenderer> renderer =

@@ -59,7 +59,7 @@ protected:
 
 // The water jug shows empty once it has poured; in the jar, seen through its glass, both
 // the strawberries and the ice on them show on a drawn frame once the button is armed.
-TEST_F(JuiceMakingTest, TheJugEmptiesAndTheStrawberriesAndTheIceShowInTheJar) {
+TEST_F(JuiceMakingTest, TheJugEmptiesAndTheStrawberriesAndTheIceShowInTheJarOnADrawnFrame) {
     constexpr int kShownPixelsAtLeast = 300;
     start();
     auto jugPicture = [this] { return scene_->waterJug->texture()->sourcePath(); };
